@@ -67,7 +67,7 @@ public:
 
     // The views the operator and the drive model work through.
     OperatorContext Operator() { return {*this, *data, panel, display, sim, platform.messages}; }
-    DriveContext Drive() { return {*this, *data, sim, platform.messages, &panel.state}; }
+    DriveContext Drive() { return {*this, *data, sim, platform.messages, panel.state}; }
 
     // Runs a handler under the application-wide exception handler.
     void Run(const std::function<void()>& handler);

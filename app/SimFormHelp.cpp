@@ -22,7 +22,10 @@ void TSimForm::AskRevisionHistory() {
     const std::filesystem::path rev =
         std::filesystem::path(data->state.programFolder) / kRevisionHistoryFile;
     std::error_code ec;
-    if (!std::filesystem::exists(rev, ec) || lastRunVersion == kProgramVersion) return;
+    // Only an update has changes to show: a first install stores no version.
+    const bool updated =
+        lastRunVersion != "-1" && !lastRunVersion.empty() && lastRunVersion != kProgramVersion;
+    if (!std::filesystem::exists(rev, ec) || !updated) return;
     if (platform.messages.Confirm(
             "This software has recently been updated, would you like to view the "
             "changes?\r\rThe Software Revision history is also available in the about window "

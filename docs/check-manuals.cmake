@@ -1,10 +1,12 @@
 # Checks the PDF manuals written by qd720-manuals:
 # - the Technical Manual lists every parameter code of the catalogue (the codes
 #   are read from the catalogue's source rows, not from the tool that wrote the
-#   manual), monitors U1-01 and U5-04 and the operation error oPE11;
+#   manual), monitors U1-01 and U5-04, and one row of its fault, alarm and error
+#   chapter for every row of the fault catalogue's source;
 # - the Cheat Sheet is exactly one page;
 # - the Quick Start Guide has its basic parameter table.
-# Run with -DPDFTOTEXT= -DPDFINFO= -DDOCS=<folder of the PDFs> -DROWS=<ParameterRows.cpp>.
+# Run with -DPDFTOTEXT= -DPDFINFO= -DDOCS=<folder of the PDFs> -DROWS=<ParameterRows.cpp>
+# -DFAULTS=<FaultCatalogue.cpp>.
 
 function(pdf_text file out)
   execute_process(COMMAND ${PDFTOTEXT} -layout ${DOCS}/${file} -
@@ -47,7 +49,7 @@ endforeach()
 if(_missing)
   message(FATAL_ERROR "Technical Manual lacks parameters: ${_missing}")
 endif()
-foreach(_needle "440 parameters are listed" "U1-01" "U5-04" "oPE11" "Forward Run Command (NO)")
+foreach(_needle "440 parameters are listed" "U1-01" "U5-04" "Forward Run Command (NO)")
   string(FIND "${_manual}" "${_needle}" _at)
   if(_at EQUAL -1)
     message(FATAL_ERROR "Technical Manual lacks \"${_needle}\"")
@@ -56,6 +58,28 @@ endforeach()
 string(FIND "${_manual}" "---00" _at)
 if(NOT _at EQUAL -1)
   message(FATAL_ERROR "Technical Manual lists the placeholder ---00")
+endif()
+
+# The fault chapter: a row is a keypad code of up to five characters, a wide gap
+# and its description. Count them between the chapter's heading and the next
+# one (the last occurrences: the contents list names both first).
+file(STRINGS ${FAULTS} _fault_rows REGEX "^[ ]*\\{[0-9]+, \"[^\"]*\", \"")
+list(LENGTH _fault_rows _fault_count)
+string(FIND "${_manual}" "Fault, alarm and error lists" _from REVERSE)
+string(FIND "${_manual}" "Multi-function input and output settings" _to REVERSE)
+if(_from EQUAL -1 OR _to LESS _from)
+  message(FATAL_ERROR "Technical Manual lacks its fault, alarm and error chapter")
+endif()
+math(EXPR _length "${_to} - ${_from}")
+string(SUBSTRING "${_manual}" ${_from} ${_length} _chapter)
+string(ASCII 12 _formfeed)
+string(REPLACE "${_formfeed}" "" _chapter "${_chapter}")
+set(_c "[-A-Za-z0-9]")
+string(REGEX MATCHALL "\n[ ]*${_c}${_c}?${_c}?${_c}?${_c}?  +[^ \n]" _listed "${_chapter}")
+list(LENGTH _listed _listed_count)
+if(NOT _listed_count EQUAL _fault_count OR _fault_count LESS 100)
+  message(FATAL_ERROR "Technical Manual lists ${_listed_count} faults, alarms and errors; "
+                      "the catalogue has ${_fault_count}")
 endif()
 
 pdf_pages(TM.QD720.01.PDF _pages)
@@ -70,4 +94,5 @@ foreach(_needle "C1-01" "Acceleration Time 1" "E2-01")
     message(FATAL_ERROR "Quick Start Guide lacks \"${_needle}\"")
   endif()
 endforeach()
-message(STATUS "manuals: ${_count} parameters in the Technical Manual, Cheat Sheet on one page")
+message(STATUS "manuals: ${_count} parameters and ${_listed_count} faults, alarms and errors "
+               "in the Technical Manual, Cheat Sheet on one page")

@@ -19,6 +19,7 @@ void PowerOff(DriveContext& c) {
     c.sim.runFlashing = false;
     c.form.MOTOR.running = false;
     c.data.state.runningForward = c.data.state.runningReverse = false;
+    StopMotorAtPowerOff(c);
     StopOutputTimers(c.sim);
 }
 

@@ -15,8 +15,9 @@ struct DriveContext {
     DriveSimulation& sim;
     MessageBoxes& messages;
     // The operator's menu state, which a latched fault sends to the
-    // frequency-reference display; null where no operator is attached.
-    int* menuState = nullptr;
+    // frequency-reference display. A reference, so no context can be built
+    // without it and every path that latches a fault reaches the keypad.
+    int& menuState;
 };
 
 }  // namespace qd

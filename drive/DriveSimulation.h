@@ -96,6 +96,10 @@ struct DriveSimulation {
     // Faults and alarms.
     uint16_t selectedAlarm = 0;
     bool alarmButtonHeld = false;
+    // The entry the trainee injected, per list (faults, alarms, operation errors,
+    // tuning errors; 0 for none). A few entries share a code (oL2 and oL4), so
+    // the keypad names this entry while its code is the one shown.
+    std::array<int, 4> injectedEntry{};
 
     // Operation-error inputs read late in the cycle (0 when not found).
     float o204 = 0;                // O2-04, the model code the drive was set to

@@ -14,15 +14,18 @@ constexpr const char* kAlarmPowerOff =
     "To use the alarm simulation the Main Power Switch has to be in the On position";
 
 void ShowFrequencyReference(DriveContext& c) {
-    if (c.menuState) *c.menuState = 0;
+    c.menuState = 0;
 }
 
 // The code of the list's selected entry; false when nothing valid is selected.
+// The entry is kept in `injected` (its slot of injectedEntry).
 template <int N>
-bool SelectedCode(const FaultList<N>& list, int32_t count, const ComboBox& box, uint16_t& code) {
+bool SelectedCode(const FaultList<N>& list, int32_t count, const ComboBox& box, uint16_t& code,
+                  int& injected) {
     const int n = box.itemIndex + 1;
     if (n < 1 || n > count || n > N) return false;
     code = list.Entry(n).code;
+    injected = n;
     return true;
 }
 
@@ -50,6 +53,7 @@ void LatchFault(DriveContext& c, uint16_t code) {
     s.faultLatched = true;
     s.errorState = 0;
     s.errorIndex = code;
+    c.sim.injectedEntry[0] = 0;
 }
 
 void ClearLatchedError(DriveContext& c) {
@@ -69,7 +73,9 @@ void RaiseSelfDetectedFaults(DriveContext& c) {
     if (OverloadCheck(c)) {
         LatchFault(c, kOverloadCode);
     } else if (c.sim.inputSignals & signal::kOh2) {
-        c.data.state.alarmActive = true;
+        DriveState& s = c.data.state;
+        if (!s.alarmActive) s.alarmShowRequest = true;
+        s.alarmActive = true;
     } else if (in2 & signal2::ExternalFault(1, false)) {
         LatchFault(c, ExternalFaultCode(c, 1));
     }
@@ -86,7 +92,9 @@ void InjectFault(DriveContext& c) {
     }
     DriveState& s = c.data.state;
     uint16_t code = 0;
-    if (!SelectedCode(c.data.faults.faults, s.faultCounts[0], c.form.Fault_List, code)) return;
+    if (!SelectedCode(c.data.faults.faults, s.faultCounts[0], c.form.Fault_List, code,
+                      c.sim.injectedEntry[0]))
+        return;
     s.errorIndex = code;
     s.faultLatched = true;
     s.faultShown = true;
@@ -100,7 +108,8 @@ void InjectTuningError(DriveContext& c) {
     }
     DriveState& s = c.data.state;
     uint16_t code = 0;
-    if (!SelectedCode(c.data.faults.tuningErrors, s.faultCounts[3], c.form.Autotune_Fault, code))
+    if (!SelectedCode(c.data.faults.tuningErrors, s.faultCounts[3], c.form.Autotune_Fault, code,
+                      c.sim.injectedEntry[3]))
         return;
     s.errorState = 1;
     s.errorIndex = code;
@@ -116,7 +125,8 @@ void PressOperationError(DriveContext& c) {
     }
     DriveState& s = c.data.state;
     uint16_t code = 0;
-    if (!SelectedCode(c.data.faults.operationErrors, s.faultCounts[2], c.form.Opr_Alarm_List, code))
+    if (!SelectedCode(c.data.faults.operationErrors, s.faultCounts[2], c.form.Opr_Alarm_List, code,
+                      c.sim.injectedEntry[2]))
         return;
     s.errorIndex = code;
     s.faultLatched = true;
@@ -137,7 +147,8 @@ void PressAlarm(DriveContext& c) {
         return;
     }
     uint16_t code = 0;
-    if (SelectedCode(c.data.faults.alarms, c.data.state.faultCounts[1], c.form.Alarm_List, code))
+    if (SelectedCode(c.data.faults.alarms, c.data.state.faultCounts[1], c.form.Alarm_List, code,
+                     c.sim.injectedEntry[1]))
         c.sim.selectedAlarm = code;
     c.sim.alarmButtonHeld = true;
     c.form.AlarmActiveTimer.SetEnabled(false);

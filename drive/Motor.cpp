@@ -55,6 +55,31 @@ void ComputeMotorQuantities(DriveContext& c) {
     c.form.RPM.value = std::fabs(s.motorFrequency) * 1800.0 / 60.0;
 }
 
+namespace {
+
+// Overload step 3: how fast the estimate moves at this current. With L1-01 = 0
+// the rates keep their values.
+void SetOverloadRates(DriveContext& c, float current) {
+    DriveSimulation& m = c.sim;
+    const FoundValue l101 = Read(c.data, "L1-01");
+    if (!l101.found || RoundWhole(l101.value) == 0) return;
+    if (!(m.ratedCurrent > 0)) {
+        // No rated current to compare with: the estimate neither grows nor faults.
+        m.overloadIncrement = m.overloadDecrement = 0;
+        return;
+    }
+    const double share = (current - m.ratedCurrent) / static_cast<double>(m.ratedCurrent) * 100;
+    if (current > m.ratedCurrent) {
+        m.overloadIncrement = Finite(share * share);
+        m.overloadDecrement = 0;
+    } else {
+        m.overloadDecrement = Finite(share * share);
+        m.overloadIncrement = 0;
+    }
+}
+
+}  // namespace
+
 bool OverloadCheck(DriveContext& c) {
     DriveSimulation& m = c.sim;
     const FoundValue e201 = Read(c.data, "E2-01");
@@ -65,22 +90,22 @@ bool OverloadCheck(DriveContext& c) {
         const long ms = RoundWhole(static_cast<double>(l102.value) * 100.0);
         c.form.OLTIMER.SetInterval(static_cast<int>(std::clamp(ms, 1L, 600000L)));
     }
-    const FoundValue l101 = Read(c.data, "L1-01");
-    if (l101.found && RoundWhole(l101.value) != 0 && !(m.ratedCurrent > 0)) {
-        // No rated current to compare with: the estimate neither grows nor faults.
-        m.overloadIncrement = m.overloadDecrement = 0;
-    } else if (l101.found && RoundWhole(l101.value) != 0) {
-        const float current = c.data.state.outputCurrent;
-        const double share = (current - m.ratedCurrent) / static_cast<double>(m.ratedCurrent) * 100;
-        if (current > m.ratedCurrent) {
-            m.overloadIncrement = Finite(share * share);
-            m.overloadDecrement = 0;
-        } else {
-            m.overloadDecrement = Finite(share * share);
-            m.overloadIncrement = 0;
-        }
-    }
+    SetOverloadRates(c, c.data.state.outputCurrent);
     return c.form.MOTOR.running && m.overloadEstimate >= kOverloadLimit;
+}
+
+void StopMotorAtPowerOff(DriveContext& c) {
+    DriveState& s = c.data.state;
+    // A drive that loses its supply coasts: nothing of the old speed survives
+    // into the next power on, and the ramp starts again from standstill.
+    s.outputFrequency = s.motorFrequency = 0;
+    s.outputCurrent = s.outputVoltage = s.outputTorque = 0;
+    c.sim.outputSnapshot = c.sim.rampTarget = 0;
+    c.form.RPM.value = 0;
+    // A motor at rest cools: the estimate falls as it does at zero current, and
+    // never rises while the power is off.
+    SetOverloadRates(c, 0);
+    c.sim.overloadIncrement = 0;
 }
 
 void IntegrateOverload(DriveSimulation& m) {
@@ -106,6 +131,7 @@ void StoreMonitors(DriveContext& c) {
     Store(c, '1', 2, s.outputFrequency);
     Store(c, '1', 3, s.outputCurrent);
     Store(c, '1', 4, s.activeColumn - 1);
+    Store(c, '1', 5, c.form.RPM.value);
     Store(c, '1', 6, s.outputVoltage);
     StoreDcBusMonitor(c);
     Store(c, '1', 8, static_cast<double>(s.outputCurrent) * s.outputVoltage * 1.73 / 1000.0);

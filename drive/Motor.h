@@ -14,6 +14,9 @@ void ComputeMotorQuantities(DriveContext& c);
 // interval and the increments. With no rated current the estimate stays put.
 bool OverloadCheck(DriveContext& c);
 
+// Main power off: the motor coasts to rest and the overload estimate only falls.
+void StopMotorAtPowerOff(DriveContext& c);
+
 // OLTIMER tick.
 void IntegrateOverload(DriveSimulation& m);
 

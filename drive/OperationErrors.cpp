@@ -153,6 +153,7 @@ void OperationErrorChecks(DriveContext& c) {
         s.errorState = 2;
         s.faultLatched = true;
         s.errorIndex = static_cast<uint16_t>(code);
+        c.sim.injectedEntry[2] = 0;
     } else if (s.errorState == 2) {
         s.runBlocked = false;
         s.faultLatched = false;

@@ -176,9 +176,13 @@ void RunPid(DriveContext& c) {
 
 void CheckForwardReverseConflict(DriveContext& c) {
     DriveState& s = c.data.state;
-    if (s.runningForward && s.runningReverse) {
+    const bool conflict = s.runningForward && s.runningReverse;
+    if (conflict) c.sim.conditionBits |= kForwardReverseConflict;
+    // The OH2 input is an alarm as well, present for as long as the input is ON;
+    // clearing it here each cycle would keep it from ever being seen.
+    const bool oh2 = (c.sim.inputSignals & signal::kOh2) != 0;
+    if (conflict || oh2) {
         if (!s.alarmActive) s.alarmShowRequest = true;
-        c.sim.conditionBits |= kForwardReverseConflict;
         s.alarmActive = true;
     } else if (s.alarmActive) {
         s.alarmActive = false;

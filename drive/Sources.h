@@ -13,6 +13,7 @@ void RunCommandFromTerminals(DriveContext& c);  // two-wire or three-wire per B1
 void ApplyMultiStepAndJog(DriveContext& c);
 void ApplyAnalogFunctions(DriveContext& c);  // gain and bias of A2
 void RunPid(DriveContext& c);
+// The FWD/REV conflict, and with the OH2 input whether an alarm is present.
 void CheckForwardReverseConflict(DriveContext& c);
 void ReadAnalogInputs(DriveContext& c);    // knobs and slider
 void ReadSourceSettings(DriveContext& c);  // B5, H6-02, H3

@@ -130,6 +130,17 @@ bool EvaluateOutput(int setting, const OutputConditions& in) {
     }
 }
 
+uint16_t DriveStatusBits(const OutputConditions& in, bool faultResetInput) {
+    // Each bit is judged as an output set to the same function would be.
+    static constexpr int kFunctions[8] = {0x00, 0x01, 0x1A, -1, 0x02, 0x06, 0x10, 0x0E};
+    uint16_t bits = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+        const bool on = bit == 3 ? faultResetInput : EvaluateOutput(kFunctions[bit], in);
+        if (on) bits |= static_cast<uint16_t>(1u << bit);
+    }
+    return bits;
+}
+
 bool HardwireBaseblockOpen(const DriveContext& c) {
     return !c.form.BASEBLOCK_EXT.on || (c.form.TerminalVersion.checked && !c.form.S7.on);
 }
@@ -220,6 +231,8 @@ void UpdateTerminalOutputs(DriveContext& c) {
         if (IsMultiFunctionTerminal(c, k) &&
             m.inputFunctions[static_cast<size_t>(k)] == kDriveEnableInput && On(c, k))
             in.driveEnable = true;
+
+    s.statusBits = DriveStatusBits(in, (m.inputSignals & signal::kFaultReset) != 0);
 
     s.terminalOutputBits = 0;
     static constexpr uint16_t kBits[3] = {1, 2, 4};

@@ -34,6 +34,10 @@ struct OutputConditions {
 // Whether an output with this stored H2 setting is ON.
 bool EvaluateOutput(int setting, const OutputConditions& in);
 
+// U1-12, low bit first: during run, zero speed, reverse, fault-reset input,
+// speed agree, drive ready, alarm, fault.
+uint16_t DriveStatusBits(const OutputConditions& in, bool faultResetInput);
+
 // ControlCycle step 6: H1 and H2 into the function tables, with the hints.
 void ReadTerminalFunctions(DriveContext& c);
 

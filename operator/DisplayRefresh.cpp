@@ -133,7 +133,7 @@ void RefreshDisplay(OperatorContext& c) {
     DriveState& s = c.data.state;
     f.MainTimer.SetEnabled(false);
     if (f.MainPower.on) {
-        DriveContext drive{c.form, c.data, c.sim, c.messages};
+        DriveContext drive{c.form, c.data, c.sim, c.messages, c.panel.state};
         f.AMOUTPUT.powered = true;
         f.MPOUTPUT.powered = true;
         if (HardwireBaseblockClosed(c) && s.faultLatched) {

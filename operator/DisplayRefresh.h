@@ -10,6 +10,7 @@
 
 namespace qd {
 
+// In the order of faultCounts and injectedEntry.
 enum class ErrorList { Faults, Alarms, OperationErrors, TuningErrors };
 
 // The five-character text of an error code; "   --" when absent. A found

@@ -167,6 +167,10 @@ std::string ErrorDisplayText(OperatorContext& c, ErrorList list, int code) {
     const FaultCatalogue& f = c.data.faults;
     const auto find = [&](const auto& entries, int count) -> const FaultEntry* {
         if (code == 0) return nullptr;
+        const int injected = c.sim.injectedEntry[static_cast<size_t>(list)];
+        if (injected >= 1 && injected <= count && injected <= entries.capacity &&
+            entries.Entry(injected).code == code)
+            return &entries.Entry(injected);
         for (int n = 1; n <= count && n <= entries.capacity; ++n)
             if (entries.Entry(n).code == code) return &entries.Entry(n);
         return nullptr;

@@ -195,29 +195,35 @@ TEST(HelpWindowsTest, AnUnloadablePageShowsItsMessageAndStillStoresL30) {
     EXPECT_FALSE(f.helpWindows.revisionHistory.FormShow(f));
 }
 
-TEST(HelpWindowsTest, RevisionQuestionOnTheFirstRunOnlyAndOnlyWithItsPage) {
+TEST(HelpWindowsTest, RevisionQuestionAfterAnUpdateOnlyAndOnlyWithItsPage) {
+    // A first install stores the version without asking: nothing was updated.
     Sim first("rev", false);
     Put(first.folder, "QD720SIM_REV.RTF", "{\\rtf1 Changes}");
     first.p.confirmAnswer = true;
     first.Start();
-    EXPECT_EQ(first.Count("confirm", kRevisionQuestion), 1);
-    EXPECT_NE(std::find(first.p.events.begin(), first.p.events.end(), "modal TREVHIS1"),
-              first.p.events.end());
+    EXPECT_EQ(first.Count("confirm", kRevisionQuestion), 0);
     EXPECT_EQ(first.p.store[kBase + "PROGRAM\\VERSION"], "1.00.600");
 
+    // An older version asks once, and the page opens on Yes.
+    Sim older("rev-older");
+    older.p.store[kBase + "PROGRAM\\VERSION"] = "1.00.500";
+    older.p.confirmAnswer = true;
+    Put(older.folder, "QD720SIM_REV.RTF", "{\\rtf1 Changes}");
+    older.Start();
+    EXPECT_EQ(older.Count("confirm", kRevisionQuestion), 1);
+    EXPECT_NE(std::find(older.p.events.begin(), older.p.events.end(), "modal TREVHIS1"),
+              older.p.events.end());
+    EXPECT_EQ(older.p.store[kBase + "PROGRAM\\VERSION"], "1.00.600");
+
     Sim next("rev-next", false);
-    next.p.store = first.p.store;
+    next.p.store = older.p.store;
     Put(next.folder, "QD720SIM_REV.RTF", "{\\rtf1 Changes}");
     next.Start();
     EXPECT_EQ(next.Count("confirm", kRevisionQuestion), 0);
 
-    // An older version asks again; no page, no question.
-    Sim older("rev-older");
-    older.p.store[kBase + "PROGRAM\\VERSION"] = "1.00.500";
-    Put(older.folder, "QD720SIM_REV.RTF", "{\\rtf1 Changes}");
-    older.Start();
-    EXPECT_EQ(older.Count("confirm", kRevisionQuestion), 1);
-    Sim nopage("rev-nopage", false);
+    // No page, no question.
+    Sim nopage("rev-nopage");
+    nopage.p.store[kBase + "PROGRAM\\VERSION"] = "1.00.500";
     nopage.Start();
     EXPECT_EQ(nopage.Count("confirm", kRevisionQuestion), 0);
 }

@@ -62,7 +62,7 @@ TEST(StartupTest, AReturningUserGetsTheRunningTimersAndTheSplashTimerOnly) {
     EXPECT_FALSE(f.SplashTimer.Enabled());
 }
 
-TEST(StartupTest, AFirstRunAsksAboutTheRevisionsThenUpdatesThenShowsTheInformation) {
+TEST(StartupTest, AFirstRunAsksAboutUpdatesThenShowsTheInformation) {
     const std::string folder = TempProgramFolder("first");
     std::ofstream(folder + "/QD720SIM_REV.RTF") << "{\\rtf1 revisions}";
     RecordingPlatform p;
@@ -70,14 +70,9 @@ TEST(StartupTest, AFirstRunAsksAboutTheRevisionsThenUpdatesThenShowsTheInformati
     Program program = StartProgram(p.services, folder + "/qd720sim");
     ASSERT_TRUE(program.form);
 
-    ASSERT_EQ(p.messages.size(), 1u);
-    EXPECT_EQ(p.messages[0].kind, "confirm");
-    EXPECT_EQ(p.messages[0].text,
-              "This software has recently been updated, would you like to view the "
-              "changes?\r\rThe Software Revision history is also available in the about window "
-              "that can be activated from the help menu.");
-    EXPECT_EQ(p.events, (std::vector<std::string>{"splash shown", "modal TREVHIS1",
-                                                  "modal TAutoUpdateSelection"}));
+    // A first install was not updated: no question about the changes.
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.events, (std::vector<std::string>{"splash shown", "modal TAutoUpdateSelection"}));
     EXPECT_EQ(p.store[kBase + "PROGRAM\\VERSION"], "1.00.600");
     EXPECT_EQ(p.store[kBase + "PRG\\VY2"], "0");
 

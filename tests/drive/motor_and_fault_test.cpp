@@ -67,6 +67,35 @@ TEST_F(SimulatorTest, OverloadWithoutRatedCurrentNeverFaults) {
     EXPECT_TRUE(std::isfinite(State().outputCurrent));
 }
 
+TEST_F(SimulatorTest, MotorSpeedAndDriveStatusMonitors) {
+    const auto monitor = [&](uint16_t n) {
+        return FindMonitorValue(*form->data, 'U', '1', n).value;
+    };
+    Set("H1-05", 0x0B);  // OH2 alarm
+    form->MainPower.on = true;
+    Wait(100);
+    // Standing: zero speed and drive ready.
+    EXPECT_EQ(monitor(5), 0);
+    EXPECT_EQ(monitor(12), 2 + 32);
+
+    RunAt(30);
+    // U1-05 reads what the RPM readout shows; run, speed agree, ready.
+    EXPECT_NEAR(form->RPM.value, 900, 1e-3);
+    EXPECT_NEAR(monitor(5), 900, 1e-3);
+    EXPECT_EQ(monitor(12), 1 + 16 + 32);
+
+    form->S4.on = true;  // fault reset (14)
+    form->S5.on = true;  // OH2
+    Wait(30);
+    EXPECT_EQ(monitor(12), 1 + 8 + 16 + 32 + 64);
+    form->S4.on = false;
+    form->S5.on = false;
+    form->Fault_List.itemIndex = 0;
+    form->FaultButtonClick();
+    Wait(30);
+    EXPECT_EQ(static_cast<int>(monitor(12)) & 128, 128);
+}
+
 TEST_F(SimulatorTest, TorqueDetectionClosesAfterItsTime) {
     Set("E2-01", 10.0f);
     Set("H2-01", 0x0B);

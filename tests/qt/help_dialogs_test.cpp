@@ -181,10 +181,19 @@ private slots:
         QVERIFY(s.Shown("information", "Revision History Unavailable!"));
     }
 
-    void revisionHistoryIsOfferedOnTheFirstRunOnly() {
+    void revisionHistoryIsOfferedAfterAnUpdateOnly() {
+        // A fresh install has nothing to show changes of.
+        Sim fresh(false);
+        fresh.rec.store[kBase + "PRG\\VY2"] = "0";  // not the update question here
+        fresh.rec.store[kBase + "PRG\\L30"] = "0";
+        fresh.Put("QD720SIM_REV.RTF", "{\\rtf1 x}");
+        fresh.Start();
+        QVERIFY(!fresh.Shown("confirm", kRevisionQuestion));
+
         Sim first(false);
-        first.rec.store[kBase + "PRG\\VY2"] = "0";  // not the update question here
+        first.rec.store[kBase + "PRG\\VY2"] = "0";
         first.rec.store[kBase + "PRG\\L30"] = "0";
+        first.rec.store[kBase + "PROGRAM\\VERSION"] = "1.00.500";
         first.rec.confirmAnswer = true;
         first.Put("QD720SIM_REV.RTF", "{\\rtf1 {\\b 1.00.600}\\par First release.\\par}");
         QString shownText;

@@ -114,6 +114,11 @@ int WritePdf(const Manual& m, const QString& html, const QString& css, const QSt
 int Run(const QString& sources, const QString& output) {
     static DriveData data;  // large; built once like the simulator's own
     InitialiseDriveData(data, (output + QStringLiteral("/qd720-manuals")).toStdString());
+    // The program builds its fault lists when the main window shows; the manual
+    // has no window, so it builds them here into lists nobody sees.
+    ComboBox faults, alarms, operationErrors, tuningErrors;
+    BuildFaultCatalogue(data.faults, data.state,
+                        FaultLists{faults, alarms, operationErrors, tuningErrors});
 
     QString css;
     if (!ReadText(sources + QStringLiteral("/manual.css"), css)) {
