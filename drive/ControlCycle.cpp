@@ -32,6 +32,7 @@ bool Running(const DriveState& s) {
 void PoweredCycle(DriveContext& c) {
     DriveState& s = c.data.state;
     DriveSimulation& m = c.sim;
+    m.faultHistory.poweredMs += 10;  // the cycle's period: the drive's operating time
 
     if (!Running(s) && std::fabs(s.outputFrequency) < 0.01f)  // 1
         m.maximumFrequency = ReadOr(c.data, "E1-04", 60.0f);

@@ -48,6 +48,27 @@ struct DelayCounter {
     void Clear() { *this = DelayCounter{}; }
 };
 
+constexpr int kFaultTraceValues = 17;  // U2-01 .. U2-17
+constexpr int kFaultHistoryLength = 10;
+
+struct FaultRecord {
+    uint16_t code = 0;
+    // The fault list entry, so entries sharing a code keep their own name.
+    int entry = 0;
+    float operatingHours = 0;
+    std::array<float, kFaultTraceValues> trace{};
+};
+
+// The fault trace and history (see FaultHistory.h).
+struct FaultHistory {
+    std::array<FaultRecord, kFaultHistoryLength> records{};  // newest first
+    int count = 0;
+    // The record of the fault latched now, while it stays latched.
+    bool tripOpen = false;
+    // Time the main power has been on, the operating time's fine part.
+    uint64_t poweredMs = 0;
+};
+
 struct DriveSimulation {
     // Ramp.
     bool runFlashing = false;
@@ -100,6 +121,7 @@ struct DriveSimulation {
     // tuning errors; 0 for none). A few entries share a code (oL2 and oL4), so
     // the keypad names this entry while its code is the one shown.
     std::array<int, 4> injectedEntry{};
+    FaultHistory faultHistory;
 
     // Operation-error inputs read late in the cycle (0 when not found).
     float o204 = 0;                // O2-04, the model code the drive was set to

@@ -1,6 +1,7 @@
 #include "drive/Faults.h"
 
 #include "core/FaultCatalogue.h"
+#include "drive/FaultHistory.h"
 #include "drive/Motor.h"
 
 namespace qd {
@@ -46,6 +47,7 @@ uint16_t ExternalFaultCode(const DriveContext& c, int terminal) {
 
 void LatchFault(DriveContext& c, uint16_t code) {
     DriveState& s = c.data.state;
+    const bool newTrip = !(s.faultLatched && s.errorState == 0);
     if (!s.faultLatched) {
         ShowFrequencyReference(c);
         s.faultShown = true;
@@ -54,6 +56,7 @@ void LatchFault(DriveContext& c, uint16_t code) {
     s.errorState = 0;
     s.errorIndex = code;
     c.sim.injectedEntry[0] = 0;
+    RecordFault(c, newTrip);
 }
 
 void ClearLatchedError(DriveContext& c) {
@@ -95,10 +98,12 @@ void InjectFault(DriveContext& c) {
     if (!SelectedCode(c.data.faults.faults, s.faultCounts[0], c.form.Fault_List, code,
                       c.sim.injectedEntry[0]))
         return;
+    const bool newTrip = !(s.faultLatched && s.errorState == 0);
     s.errorIndex = code;
     s.faultLatched = true;
     s.faultShown = true;
     ShowFrequencyReference(c);
+    RecordFault(c, newTrip);
 }
 
 void InjectTuningError(DriveContext& c) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/MonitorCatalogue.h"
+#include "drive/FaultHistory.h"
 #include "drive/ParameterAccess.h"
 #include "drive/Terminals.h"
 
@@ -156,6 +157,8 @@ void StoreMonitors(DriveContext& c) {
     Store(c, '5', 2, m.pidDeviation);
     Store(c, '5', 3, m.pidOutput);
     Store(c, '5', 4, m.pidSetpoint);
+    // Rewritten each cycle: a change of control method reads another column.
+    StoreFaultMonitors(c);
 }
 
 }  // namespace qd

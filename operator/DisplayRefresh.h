@@ -16,6 +16,9 @@ enum class ErrorList { Faults, Alarms, OperationErrors, TuningErrors };
 // The five-character text of an error code; "   --" when absent. A found
 // entry's description becomes the fault or alarm description.
 std::string ErrorDisplayText(OperatorContext& c, ErrorList list, int code);
+// The same, naming entry `entry` of the list when it holds that code (entries
+// share codes); the plain form uses the entry the trainee injected.
+std::string ErrorDisplayText(OperatorContext& c, ErrorList list, int code, int entry);
 
 // The eight low bits as vertical bars, two per digit, DIS2..DIS5.
 std::array<int, 4> BitPatternSegments(long value);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drive/FaultHistory.h"
 #include "operator/DisplayRefresh.h"
 #include "operator/OpenEntry.h"
 #include "operator/ParameterEditing.h"
@@ -131,10 +132,17 @@ void ShowMonitorView(OperatorContext& c) {
         case 24:
             ShowText(f, c.display, RegisterCodeText(c, whole));
             return;
-        case 21:
-            p.editValue = 1;
-            ShowText(f, c.display, ErrorDisplayText(c, ErrorList::Faults, 1));
+        case 21: {
+            // The fault a trace or history monitor holds; "   --" before the first trip.
+            const int entry = FaultMonitorEntry(c.sim.faultHistory, p.monitorDigits.Selected(),
+                                                p.monitorNumbers.Selected());
+            // Naming it must not change the description of a latched error.
+            const std::string description = c.panel.faultDescription;
+            ShowText(f, c.display,
+                     ErrorDisplayText(c, ErrorList::Faults, static_cast<int>(whole), entry));
+            c.panel.faultDescription = description;
             return;
+        }
         case 22:
             ShowSegments(f, c.display, {127, 127, 127, 127, 127}, {});
             return;
@@ -164,10 +172,13 @@ std::array<int, 4> BitPatternSegments(long value) {
 }
 
 std::string ErrorDisplayText(OperatorContext& c, ErrorList list, int code) {
+    return ErrorDisplayText(c, list, code, c.sim.injectedEntry[static_cast<size_t>(list)]);
+}
+
+std::string ErrorDisplayText(OperatorContext& c, ErrorList list, int code, int injected) {
     const FaultCatalogue& f = c.data.faults;
     const auto find = [&](const auto& entries, int count) -> const FaultEntry* {
         if (code == 0) return nullptr;
-        const int injected = c.sim.injectedEntry[static_cast<size_t>(list)];
         if (injected >= 1 && injected <= count && injected <= entries.capacity &&
             entries.Entry(injected).code == code)
             return &entries.Entry(injected);
