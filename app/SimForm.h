@@ -12,6 +12,7 @@
 #include "app/HelpWindows.h"
 #include "app/Platform.h"
 #include "app/Registry.h"
+#include "app/TrendRecorder.h"
 #include "app/UpdateWindows.h"
 #include "core/DriveData.h"
 #include "core/FormControls.h"
@@ -48,6 +49,8 @@ public:
     SegmentDisplay display;
     DriveSimulation sim;
     Clock clock;
+    // The Trend window's and the script's recorder, fed by every control cycle.
+    TrendRecorder trend;
     TReg REGIST;
     std::string caption = kMainCaption;
     HelpWindows helpWindows;      // information, revision history, about

@@ -12,6 +12,7 @@ namespace qd {
 void TSimForm::ControlLoopTimerTimer() {
     DriveContext c = Drive();
     ControlCycle(c);
+    trend.Sample(clock.Now(), data->state, sim, *this);
 }
 
 void TSimForm::ADTimer() {

@@ -78,6 +78,7 @@ struct FormControls {
     std::array<SevenSegmentChar*, 5> Digits() { return {&DIS1, &DIS2, &DIS3, &DIS4, &DIS5}; }
     std::array<Lamp*, 5> Points() { return {&DSP1, &DSP2, &DSP3, &DSP4, &DSP5}; }
     std::array<Switch*, 7> Inputs() { return {&S1, &S2, &S3, &S4, &S5, &S6, &S7}; }
+    std::array<const Switch*, 7> Inputs() const { return {&S1, &S2, &S3, &S4, &S5, &S6, &S7}; }
 };
 
 }  // namespace qd
