@@ -73,12 +73,13 @@ int main(int argc, char** argv) {
     if (ec || programPath.empty()) programPath = argc > 0 ? argv[0] : "qd720sim";
 
     QApplication app(argc, argv);
+    // No display name: the desktop would add it to every window's own title.
     QApplication::setApplicationName(QString::fromLatin1(qd::kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(qd::kApplicationTitle));
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
     qd::qt::QtPlatform platform;
+    platform.shell.AskForPdfHandler();
     // The window is shown and its clock started before FormShow, so the timers
     // already run while the first-run questions are open.
     // Declared first so the window, which refers to the form, is destroyed first.
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         window = std::make_unique<qd::qt::MainWindow>(form);
         platform.messages.parent = window.get();
         platform.windows.parent = window.get();
+        platform.shell.mainWindow = window.get();
         qd::qt::MainWindow* w = window.get();
         platform.windows.closeMainWindow = [w] { QTimer::singleShot(0, w, [w] { w->close(); }); };
         RegisterHelpDialogs(platform.windows, form);
