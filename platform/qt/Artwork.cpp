@@ -98,13 +98,13 @@ void DrawKeypadSketch(QPainter& p, const QRectF& r) {
 
     // The eight keys as on the keypad: ESC RESET ENTER / RUN UP STOP / LO/RE DOWN.
     struct Key {
-        const char* caption;
+        const char* caption;  // none: an arrow, up or down
         int col, row;
         bool lamp;
     };
-    const Key keys[] = {{"ESC", 0, 0, false},  {"RESET", 1, 0, false},  {"ENTER", 2, 0, false},
-                        {"RUN", 0, 1, true},   {"\u25b2", 1, 1, false}, {"STOP", 2, 1, false},
-                        {"LO/RE", 0, 2, true}, {"\u25bc", 1, 2, false}};
+    const Key keys[] = {{"ESC", 0, 0, false},  {"RESET", 1, 0, false}, {"ENTER", 2, 0, false},
+                        {"RUN", 0, 1, true},   {nullptr, 1, 1, false}, {"STOP", 2, 1, false},
+                        {"LO/RE", 0, 2, true}, {nullptr, 1, 2, false}};
     const double top = lampY + lampH + r.height() * 0.06;
     const double gap = m * 0.6;
     const double keyW = (r.width() - 2 * m - 2 * gap) / 3;
@@ -124,10 +124,16 @@ void DrawKeypadSketch(QPainter& p, const QRectF& r) {
             const double d = keyH * 0.2;
             p.drawEllipse(QRectF(key.left() + d * 0.5, key.top() + d * 0.5, d, d));
         }
-        // Captions only where they can be read.
-        if (f.pixelSize() >= 6) {
+        if (!k.caption) {
+            const double a = keyH * 0.22, dir = k.row == 1 ? -1 : 1;
+            const QPointF c = key.center();
+            p.setBrush(QColor(236, 238, 242));
+            p.drawPolygon(QPolygonF({QPointF(c.x() - a, c.y() - dir * a * 0.6),
+                                     QPointF(c.x() + a, c.y() - dir * a * 0.6),
+                                     QPointF(c.x(), c.y() + dir * a * 0.7)}));
+        } else if (f.pixelSize() >= 6) {  // captions only where they can be read
             p.setPen(QColor(236, 238, 242));
-            p.drawText(key, Qt::AlignCenter, QString::fromUtf8(k.caption));
+            p.drawText(key, Qt::AlignCenter, QString::fromLatin1(k.caption));
         }
     }
     p.restore();
