@@ -108,6 +108,25 @@ void FirstStartShots::ShowAbout() {
     });
     TSimForm& form = window_->Form();
     form.Run([&form] { form.btnAboutUsClick(); });
+    ShowSetup();
+}
+
+// The program setup, then its help over it, both answering.
+void FirstStartShots::ShowSetup() {
+    if (!window_) return;
+    QTimer::singleShot(kPaintMs, this, [this] {
+        auto* setup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!setup) return;
+        Grab(QStringLiteral("setup"));
+        if (auto* help = setup->findChild<QPushButton*>(QStringLiteral("Help"))) help->click();
+        QTimer::singleShot(kPaintMs, this, [this, setup] {
+            Grab(QStringLiteral("setup-help"));
+            if (HelpViewer* viewer = platform_.shell.Viewer()) viewer->close();
+            setup->reject();
+        });
+    });
+    TSimForm& form = window_->Form();
+    form.Run([&form] { form.dxBarButton2Click(); });
     if (window_) window_->close();
 }
 

@@ -1,7 +1,7 @@
 // Pictures of a fresh user's first start, for looking at what a new trainee
 // meets: the whole screen with the splash, with each question as it shows, and
-// with the help after following one of its links; then the about box, and the
-// program ends.
+// with the help after following one of its links; then the about box and the
+// program setup with its help, and the program ends.
 #pragma once
 
 #include <QObject>
@@ -31,6 +31,7 @@ private:
     void Grab(const QString& name);
     void ShowHelp();
     void ShowAbout();
+    void ShowSetup();
 
     QString dir_;
     QtPlatform& platform_;

@@ -183,6 +183,7 @@ void ShowAutoUpdateSelection(TSimForm& form, QWidget* parent) {
     QWidget* body = ScrollingBody(dialog, outer);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
     const auto label = [&](const std::string& text, const char* name, bool bold) {
         auto* l = new QLabel(Q(text), body);
         l->setObjectName(QString::fromLatin1(name));
