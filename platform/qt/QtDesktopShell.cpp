@@ -130,7 +130,7 @@ void QtDesktopShell::PlaceViewer() {
     const QWidget* keypad = mainWindow->findChild<QWidget*>(QStringLiteral("Keypad"));
     const QRect pad = keypad ? QRect(keypad->mapToGlobal(QPoint(0, 0)), keypad->size()) : main;
 
-    const int wanted = 820, least = 420, gap = 8;
+    const int wanted = 820, least = 560, gap = 8;
     // Beside the whole window if there is room, else beside the keypad alone.
     const int spans[][2] = {{main.right() + gap, avail.right()},
                             {avail.left(), main.left() - gap},
