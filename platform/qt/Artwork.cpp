@@ -62,6 +62,83 @@ void DrawSegments(QPainter& p, const QRectF& r, uint8_t code, const QColor& lit,
     p.restore();
 }
 
+void DrawKeypadSketch(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(58, 62, 70));
+    p.setPen(QPen(QColor(150, 156, 166), 2));
+    p.drawRoundedRect(r, 10, 10);
+
+    // The display: five digits, each with its decimal point; " 60.00".
+    const double m = r.width() * 0.08;
+    const QRectF lcd(r.left() + m, r.top() + m * 1.2, r.width() - 2 * m, r.height() * 0.2);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(lcd, 4, 4);
+    const char text[] = " 6000";
+    const double cell = (lcd.width() - 8) / 5;
+    const double dh = lcd.height() * 0.7;
+    for (int i = 0; i < 5; ++i) {
+        const double x = lcd.left() + 4 + i * cell;
+        DrawSegments(p, QRectF(x + cell * 0.08, lcd.center().y() - dh / 2, cell * 0.66, dh),
+                     SegmentCodeOf(text[i]), kSegmentLit, kSegmentUnlit);
+        p.setBrush(i == 2 ? kSegmentLit : kSegmentUnlit);
+        const double dot = std::max(2.0, cell * 0.1);
+        p.drawEllipse(QRectF(x + cell * 0.8, lcd.center().y() + dh / 2 - dot, dot, dot));
+    }
+
+    // ALM, REV, DRV and FOUT.
+    const double lampY = lcd.bottom() + r.height() * 0.04;
+    const double lampH = std::max(3.0, r.height() * 0.035);
+    const double lampW = (lcd.width() - 3 * m * 0.5) / 4;
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(i == 2 ? QColor(30, 200, 60) : QColor(214, 218, 224));
+        p.drawRect(QRectF(lcd.left() + i * (lampW + m * 0.5), lampY, lampW, lampH));
+    }
+
+    // The eight keys as on the keypad: ESC RESET ENTER / RUN UP STOP / LO/RE DOWN.
+    struct Key {
+        const char* caption;  // none: an arrow, up or down
+        int col, row;
+        bool lamp;
+    };
+    const Key keys[] = {{"ESC", 0, 0, false},  {"RESET", 1, 0, false}, {"ENTER", 2, 0, false},
+                        {"RUN", 0, 1, true},   {nullptr, 1, 1, false}, {"STOP", 2, 1, false},
+                        {"LO/RE", 0, 2, true}, {nullptr, 1, 2, false}};
+    const double top = lampY + lampH + r.height() * 0.06;
+    const double gap = m * 0.6;
+    const double keyW = (r.width() - 2 * m - 2 * gap) / 3;
+    const double rowH = (r.bottom() - m - top) / 3;
+    const double keyH = std::min(rowH - gap, keyW * 0.7);
+    QFont f = p.font();
+    f.setPixelSize(std::max(1, static_cast<int>(keyH * 0.34)));
+    f.setBold(true);
+    p.setFont(f);
+    for (const Key& k : keys) {
+        const QRectF key(r.left() + m + k.col * (keyW + gap), top + k.row * rowH, keyW, keyH);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(96, 100, 110));
+        p.drawRoundedRect(key, 4, 4);
+        if (k.lamp) {
+            p.setBrush(QColor(30, 200, 60));
+            const double d = keyH * 0.2;
+            p.drawEllipse(QRectF(key.left() + d * 0.5, key.top() + d * 0.5, d, d));
+        }
+        if (!k.caption) {
+            const double a = keyH * 0.22, dir = k.row == 1 ? -1 : 1;
+            const QPointF c = key.center();
+            p.setBrush(QColor(236, 238, 242));
+            p.drawPolygon(QPolygonF({QPointF(c.x() - a, c.y() - dir * a * 0.6),
+                                     QPointF(c.x() + a, c.y() - dir * a * 0.6),
+                                     QPointF(c.x(), c.y() + dir * a * 0.7)}));
+        } else if (f.pixelSize() >= 6) {  // captions only where they can be read
+            p.setPen(QColor(236, 238, 242));
+            p.drawText(key, Qt::AlignCenter, QString::fromLatin1(k.caption));
+        }
+    }
+    p.restore();
+}
+
 void DrawSplash(QPainter& p, const QRectF& r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -69,45 +146,24 @@ void DrawSplash(QPainter& p, const QRectF& r) {
     bg.setColorAt(0, QColor(22, 48, 92));
     bg.setColorAt(1, QColor(8, 18, 38));
     p.fillRect(r, bg);
-    // A small drive on the left.
-    const QRectF drive(r.left() + 40, r.top() + 38, 130, 190);
-    p.setBrush(QColor(58, 62, 70));
-    p.setPen(QPen(QColor(150, 156, 166), 2));
-    p.drawRoundedRect(drive, 10, 10);
-    const QRectF lcd(drive.left() + 14, drive.top() + 18, drive.width() - 28, 40);
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(lcd, 4, 4);
-    const char* text = "60.00";
-    double x = lcd.left() + 6;
-    for (int i = 0; i < 5; ++i) {
-        if (text[i] == '.') continue;
-        DrawSegments(p, QRectF(x, lcd.top() + 6, 18, 28), SegmentCodeOf(text[i]), kSegmentLit,
-                     kSegmentUnlit);
-        x += 24;
-    }
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            p.setBrush(QColor(96, 100, 110));
-            p.drawRoundedRect(
-                QRectF(drive.left() + 16 + col * 34, drive.top() + 78 + row * 34, 28, 24), 4, 4);
-        }
+    // The drive's keypad on the left.
+    DrawKeypadSketch(p, QRectF(r.left() + 34, r.top() + 22, 146, r.height() - 44));
     p.setPen(Qt::white);
     QFont f = p.font();
     f.setPixelSize(34);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(r.left() + 200, r.top() + 60, r.width() - 220, 50),
+    p.drawText(QRectF(r.left() + 210, r.top() + 60, r.width() - 230, 50),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("QD720"));
     f.setPixelSize(24);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRectF(r.left() + 200, r.top() + 110, r.width() - 220, 36),
+    p.drawText(QRectF(r.left() + 210, r.top() + 110, r.width() - 230, 36),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Programming Simulator"));
     f.setPixelSize(14);
     p.setFont(f);
     p.setPen(QColor(170, 190, 220));
-    p.drawText(QRectF(r.left() + 200, r.top() + 190, r.width() - 220, 24),
+    p.drawText(QRectF(r.left() + 210, r.top() + 190, r.width() - 230, 24),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Torvane  \u2022  Loading..."));
     p.restore();
 }

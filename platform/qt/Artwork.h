@@ -18,6 +18,9 @@ void DrawSegments(QPainter& p, const QRectF& r, uint8_t code, const QColor& lit,
 // The code of a digit or '-' or ' ' through the display's font.
 uint8_t SegmentCodeOf(char c);
 
+// The keypad in small, for the splash and the about box: the five digits and
+// the eight keys of the real one.
+void DrawKeypadSketch(QPainter& p, const QRectF& r);
 void DrawSplash(QPainter& p, const QRectF& r);
 void DrawMotor(QPainter& p, const QRectF& r, double fanAngle, bool running);
 // Where DrawMotor puts the fan: all a turn of the fan repaints.

@@ -7,7 +7,24 @@
 
 #include "app/UpdateWindows.h"
 
+class QBoxLayout;
+class QDialog;
+
 namespace qd::qt {
+
+// The window a new dialog belongs to: the dialog in front, else `parent`, so a
+// dialog opened from a dialog stays above it and blocks it.
+QWidget* DialogOwner(QWidget* parent);
+
+// Shows the dialog modally and returns its result. Modal to the windows that
+// opened it only: the help window, which belongs to none of them, stays usable.
+// The dialog is no larger than the screen it opens on, and Qt centres it on its
+// owner, which is centred on the main window in turn.
+int RunModal(QDialog& dialog);
+
+// A page of the dialog that scrolls when the screen is too low for it, so the
+// buttons below it stay in reach. Added to `layout` with the stretch.
+QWidget* ScrollingBody(QDialog& dialog, QBoxLayout* layout);
 
 inline QString Q(const std::string& s) {
     return QString::fromStdString(s);

@@ -17,17 +17,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/Artwork.h"
 #include "platform/qt/LinkLabel.h"
 
 namespace qd::qt {
 
 namespace {
-
-// Over the window that is in front: a dialog opened from a dialog stays on top.
-QWidget* Owner(QWidget* parent) {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return parent;
-}
 
 QTextBrowser* RichView(QWidget* parent, const RichTextView& view) {
     auto* browser = new QTextBrowser(parent);
@@ -57,23 +52,7 @@ QPixmap AboutPicture(const QSize& size) {
     sky.setColorAt(1, QColor(8, 22, 44));
     p.fillRect(pix.rect(), sky);
 
-    // A keypad outline on the right: display window and two rows of keys.
-    const QRect pad(size.width() - 150, 26, 112, size.height() - 52);
-    p.setPen(QPen(QColor(150, 170, 200), 2));
-    p.setBrush(QColor(40, 44, 52));
-    p.drawRoundedRect(pad, 10, 10);
-    p.setBrush(QColor(10, 30, 10));
-    p.drawRect(pad.x() + 12, pad.y() + 14, pad.width() - 24, 30);
-    p.setPen(QColor(90, 230, 90));
-    QFont seg(QStringLiteral("Monospace"), 15, QFont::Bold);
-    p.setFont(seg);
-    p.drawText(QRect(pad.x() + 12, pad.y() + 14, pad.width() - 24, 30), Qt::AlignCenter,
-               QStringLiteral("60.00"));
-    p.setPen(QPen(QColor(120, 130, 150), 1));
-    p.setBrush(QColor(70, 76, 88));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawEllipse(QPoint(pad.x() + 26 + col * 30, pad.y() + 72 + row * 30), 10, 10);
+    DrawKeypadSketch(p, QRectF(size.width() - 170, 18, 140, size.height() - 36));
 
     p.setPen(Qt::white);
     QFont title = QApplication::font();
@@ -122,7 +101,7 @@ void ShowSimulatorInformation(TSimForm& form, QWidget* parent) {
     TSimInformation& d = form.helpWindows.information;
     if (!d.FormShow(form)) return;
 
-    QDialog dialog(Owner(parent));
+    QDialog dialog(DialogOwner(parent));
     dialog.setObjectName(QStringLiteral("TSimInformation"));
     dialog.setWindowTitle(Q(d.caption));
     dialog.resize(640, 540);
@@ -157,7 +136,7 @@ void ShowSimulatorInformation(TSimForm& form, QWidget* parent) {
     layout->addWidget(hint);
     layout->addLayout(bottom);
 
-    dialog.exec();
+    RunModal(dialog);
     d.HideDialog.checked = hide->isChecked();
     d.FormClose(form);
 }
@@ -166,7 +145,7 @@ void ShowRevisionHistory(TSimForm& form, QWidget* parent) {
     TREVHIS1& d = form.helpWindows.revisionHistory;
     if (!d.FormShow(form)) return;
 
-    QDialog dialog(Owner(parent));
+    QDialog dialog(DialogOwner(parent));
     dialog.setObjectName(QStringLiteral("TREVHIS1"));
     dialog.setWindowTitle(Q(d.caption));
     dialog.resize(600, 480);
@@ -183,14 +162,14 @@ void ShowRevisionHistory(TSimForm& form, QWidget* parent) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(view, 1);
     layout->addLayout(bottom);
-    dialog.exec();
+    RunModal(dialog);
 }
 
 void ShowAboutBox(TSimForm& form, QWidget* parent) {
     TAboutBox& d = form.helpWindows.about;
     d.FormShow();
 
-    QDialog dialog(Owner(parent));
+    QDialog dialog(DialogOwner(parent));
     dialog.setObjectName(QStringLiteral("TAboutBox"));
     dialog.setWindowTitle(Q(d.caption));
 
@@ -222,7 +201,7 @@ void ShowAboutBox(TSimForm& form, QWidget* parent) {
     layout->addWidget(picture);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    dialog.exec();
+    RunModal(dialog);
 }
 
 void RegisterHelpDialogs(QtWindowSystem& windows, TSimForm& form) {

@@ -5,6 +5,7 @@
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace qd::qt {
@@ -26,8 +27,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
-    // Links to other sites go to the desktop's browser.
-    browser_->setOpenExternalLinks(true);
+    // The browser would hand the help's own relative links to the desktop too;
+    // every link is sorted here instead.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::Follow);
 
     auto* back = new QPushButton(QStringLiteral("&Back"), this);
     back->setObjectName(QStringLiteral("HelpBack"));
@@ -41,6 +44,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(contents, &QPushButton::clicked, this,
             [this] { Open(collection_, QStringLiteral("Welcome")); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
@@ -73,6 +78,22 @@ bool HelpViewer::Open(const QString& collectionFile, const QString& topic) {
     if (!page.isValid() || engine_->fileData(page).isEmpty()) return false;
     browser_->setSource(page);
     return true;
+}
+
+void HelpViewer::Follow(const QUrl& link) {
+    const QUrl url = browser_->source().resolved(link);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("qthelp")) {
+        // A page that is not in the collection leaves the current one shown.
+        QUrl page = url;
+        page.setFragment(QString());
+        if (engine_ && !engine_->fileData(page).isEmpty()) browser_->setSource(url);
+        return;
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto")) {
+        if (openExternal) openExternal(url);
+    }
 }
 
 QUrl HelpViewer::FindPage(const QString& topic) const {

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QHelpEngineCore;
@@ -35,6 +36,12 @@ public:
     HelpBrowser* Browser() const { return browser_; }
     // The page shown, "qthelp://..." .
     QUrl Page() const { return browser_->source(); }
+
+    // Where web and mail links go: the desktop's programs.
+    std::function<void(const QUrl&)> openExternal;
+    // A link of a page: pages of the help open here, web and mail links go
+    // out, anything else (a local file, a script) is ignored.
+    void Follow(const QUrl& link);
 
 private:
     QUrl FindPage(const QString& topic) const;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -180,6 +181,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     pump_->Stop();
     if (!form_.closed) form_.Run([this] { form_.FormClose(); });
     e->accept();
+    // The program ends with this window, whatever else is open (the help).
+    QCoreApplication::quit();
 }
 
 void MainWindow::BuildMenus() {
@@ -267,8 +270,9 @@ void MainWindow::BuildKeypad(QWidget* client) {
          &TSimForm::LeftKeyClick,
          1,
          0,
-         "RESET (Left arrow or Backspace)",
-         {Qt::Key_Left, Qt::Key_Backspace}},
+         "RESET: moves the blinking cursor one digit to the right, resets a fault "
+         "(Right arrow; Left arrow or Backspace also work)",
+         {Qt::Key_Right, Qt::Key_Left, Qt::Key_Backspace}},
         {"EnterKey",
          "ENTER",
          KeyGlyph::Text,

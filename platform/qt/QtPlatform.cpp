@@ -18,6 +18,7 @@
 
 #include "app/SimForm.h"
 #include "platform/qt/Artwork.h"
+#include "platform/qt/DialogParts.h"
 
 namespace qd::qt {
 
@@ -32,19 +33,17 @@ QString DisplayText(const std::string& text) {
 
 bool QtMessageBoxes::Show(const char* kind, const std::string& text) {
     if (intercept) return intercept(kind, text);
-    const QString title = QString::fromLatin1(kApplicationTitle);
-    const QString body = DisplayText(text);
     const std::string k = kind;
-    if (k == "confirm")
-        return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
-    if (k == "error")
-        QMessageBox::critical(parent, title, body);
-    else if (k == "warning")
-        QMessageBox::warning(parent, title, body);
-    else
-        QMessageBox::information(parent, title, body);
-    return true;
+    const QMessageBox::Icon icon = k == "confirm"   ? QMessageBox::Question
+                                   : k == "error"   ? QMessageBox::Critical
+                                   : k == "warning" ? QMessageBox::Warning
+                                                    : QMessageBox::Information;
+    QMessageBox box(icon, QString::fromLatin1(kApplicationTitle), DisplayText(text),
+                    k == "confirm" ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    DialogOwner(parent));
+    if (k == "confirm") box.setDefaultButton(QMessageBox::Yes);
+    const int answer = RunModal(box);
+    return k != "confirm" || answer == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::Information(const std::string& text) {
@@ -71,19 +70,37 @@ QString CaptionOf(const std::string& windowName) {
     return QString::fromStdString(windowName);
 }
 
+// Stays on top of everything, so it steps aside as soon as any window other
+// than the main window opens: a question under the splash cannot be answered.
 class SplashWindow : public QWidget {
 public:
-    SplashWindow()
-        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    explicit SplashWindow(const QPointer<QWidget>& mainWindow)
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          mainWindow_(mainWindow) {
         setObjectName(QStringLiteral("TLOADING"));
         setFixedSize(632, 266);
+        qApp->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Show comes before the window is mapped, so the splash is gone first.
+        if (event->type() == QEvent::Show && isVisible()) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w != this && w->isWindow() && w != mainWindow_ &&
+                w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                hide();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         DrawSplash(p, rect());
     }
+
+private:
+    const QPointer<QWidget>& mainWindow_;
 };
 
 }  // namespace
@@ -100,7 +117,7 @@ void QtWindowSystem::ShowModal(const std::string& windowName) {
         it->second();
         return;
     }
-    QDialog dialog(parent);
+    QDialog dialog(DialogOwner(parent));
     dialog.setObjectName(QString::fromStdString(windowName));
     dialog.setWindowTitle(CaptionOf(windowName));
     auto* layout = new QVBoxLayout(&dialog);
@@ -110,12 +127,12 @@ void QtWindowSystem::ShowModal(const std::string& windowName) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
-    dialog.exec();
+    RunModal(dialog);
 }
 
 void QtWindowSystem::ShowSplash() {
     if (!showSplashWindow) return;
-    splash_ = std::make_unique<SplashWindow>();
+    splash_ = std::make_unique<SplashWindow>(parent);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = splash_->rect();
         r.moveCenter(screen->availableGeometry().center());

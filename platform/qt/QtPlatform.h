@@ -1,7 +1,9 @@
 // The platform services of the desktop build, on Qt Widgets.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +48,8 @@ public:
     // The real windows by name; a name without one gets a plain window with its
     // caption.
     std::map<std::string, std::function<void()>> dialogs;
-    QWidget* parent = nullptr;
+    // The main window: dialogs open over it, the splash stays only above it.
+    QPointer<QWidget> parent;
     bool mainWindowCloseRequested = false;
     bool showSplashWindow = true;
 

@@ -22,6 +22,7 @@
 
 #include "app/SimForm.h"
 #include "app/UpdateInfo.h"
+#include "platform/qt/DialogParts.h"
 
 namespace qd::qt {
 
@@ -414,16 +415,16 @@ bool QtUpdateComponent::SilentCheck() {
 
 bool QtUpdateComponent::Tell(const char* kind, const QString& text) {
     if (intercept) return intercept(kind, text.toStdString());
-    const QString title = QString::fromLatin1(kApplicationTitle);
     const std::string k = kind;
-    if (k == "confirm")
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
-    if (k == "error")
-        QMessageBox::warning(parent, title, text);
-    else
-        QMessageBox::information(parent, title, text);
-    return true;
+    QMessageBox box(k == "confirm" ? QMessageBox::Question
+                    : k == "error" ? QMessageBox::Warning
+                                   : QMessageBox::Information,
+                    QString::fromLatin1(kApplicationTitle), text,
+                    k == "confirm" ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    DialogOwner(parent));
+    if (k == "confirm") box.setDefaultButton(QMessageBox::Yes);
+    const int answer = RunModal(box);
+    return k != "confirm" || answer == QMessageBox::Yes;
 }
 
 void QtUpdateComponent::InteractiveCheck() {

@@ -80,7 +80,7 @@ QLineEdit* Edit(QWidget* parent, QFormLayout* layout, TProxyForm& proxy, EditFie
 
 void ShowProxyForm(TSimForm& form, QWidget* parent) {
     TProxyForm& proxy = form.updateWindows.proxy;
-    QDialog dialog(parent);
+    QDialog dialog(DialogOwner(parent));
     dialog.setObjectName(QStringLiteral("TProxyForm"));
     dialog.setWindowTitle(Q(proxy.caption));
     auto* layout = new QVBoxLayout(&dialog);
@@ -109,12 +109,12 @@ void ShowProxyForm(TSimForm& form, QWidget* parent) {
         dialog.accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    dialog.exec();
+    RunModal(dialog);
 }
 
 void ShowProgramSetup(TSimForm& form, QWidget* parent) {
     TPSetup& setup = form.updateWindows.setup;
-    QDialog dialog(parent);
+    QDialog dialog(DialogOwner(parent));
     dialog.setObjectName(QStringLiteral("TPSetup"));
     dialog.setWindowTitle(Q(setup.caption));
     auto* layout = new QVBoxLayout(&dialog);
@@ -150,7 +150,7 @@ void ShowProgramSetup(TSimForm& form, QWidget* parent) {
         form.Run([&] { setup.CtrlOKClick(form); });
         dialog.accept();
     });
-    dialog.exec();
+    RunModal(dialog);
 }
 
 // Closing it any other way counts as "&Close" with the choice shown.
@@ -175,12 +175,17 @@ private:
 void ShowAutoUpdateSelection(TSimForm& form, QWidget* parent) {
     if (!form.updateWindows.autoUpdate) return;
     TAutoUpdateSelection& q = *form.updateWindows.autoUpdate;
-    AutoUpdateDialog dialog(form, parent);
+    AutoUpdateDialog dialog(form, DialogOwner(parent));
     dialog.setObjectName(QStringLiteral("TAutoUpdateSelection"));
     dialog.setWindowTitle(Q(q.caption));
-    auto* layout = new QVBoxLayout(&dialog);
+    auto* outer = new QVBoxLayout(&dialog);
+    // The texts are long: on a low screen they scroll and Close stays in reach.
+    QWidget* body = ScrollingBody(dialog, outer);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
     const auto label = [&](const std::string& text, const char* name, bool bold) {
-        auto* l = new QLabel(Q(text), &dialog);
+        auto* l = new QLabel(Q(text), body);
         l->setObjectName(QString::fromLatin1(name));
         l->setWordWrap(true);
         if (bold) l->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -189,7 +194,7 @@ void ShowAutoUpdateSelection(TSimForm& form, QWidget* parent) {
     label(q.title, "Title", true);
     label(q.text1, "Text1", false);
     label(q.text2, "Text2", false);
-    auto* choices = new QGroupBox(&dialog);
+    auto* choices = new QGroupBox(body);
     auto* choiceLayout = new QVBoxLayout(choices);
     auto* r1 = new QRadioButton(Q(q.R1.caption), choices);
     r1->setObjectName(Q(q.R1.name));
@@ -201,21 +206,22 @@ void ShowAutoUpdateSelection(TSimForm& form, QWidget* parent) {
     choiceLayout->addWidget(r2);
     layout->addWidget(choices);
     QObject::connect(r1, &QRadioButton::toggled, &dialog, [&q](bool on) { q.Select(on); });
-    QPushButton* url = LinkButton(&dialog, q.URL);
-    layout->addWidget(url);
+    QPushButton* url = LinkButton(body, q.URL);
+    layout->addWidget(url, 0, Qt::AlignLeft);
     QObject::connect(url, &QPushButton::clicked, &dialog,
                      [&] { form.Run([&] { q.URLClick(form); }); });
     label(q.manualHeading, "ManualHeading", true);
     label(q.manualText, "ManualText", false);
     label(q.noteHeading, "NoteHeading", true);
     label(q.noteText, "NoteText", false);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     QPushButton* close = Button(&dialog, q.Close);
     buttons->addWidget(close);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    dialog.exec();
+    RunModal(dialog);
 }
 
 }  // namespace

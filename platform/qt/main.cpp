@@ -12,6 +12,7 @@
 
 #include "app/QD720SIM.h"
 #include "core/ParameterCatalogue.h"
+#include "platform/qt/FirstStartShots.h"
 #include "platform/qt/HelpDialogs.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtPlatform.h"
@@ -73,21 +74,28 @@ int main(int argc, char** argv) {
     if (ec || programPath.empty()) programPath = argc > 0 ? argv[0] : "qd720sim";
 
     QApplication app(argc, argv);
+    // No display name: the desktop would add it to every window's own title.
     QApplication::setApplicationName(QString::fromLatin1(qd::kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(qd::kApplicationTitle));
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
     qd::qt::QtPlatform platform;
+    platform.shell.AskForPdfHandler();
     // The window is shown and its clock started before FormShow, so the timers
     // already run while the first-run questions are open.
     // Declared first so the window, which refers to the form, is destroyed first.
     qd::Program program;
     std::unique_ptr<qd::qt::MainWindow> window;
+    // QD720_FIRST_START_DIR: pictures of a first start (run it with a fresh
+    // settings folder), then the program ends.
+    std::unique_ptr<qd::qt::FirstStartShots> firstStart;
+    if (const QString dir = qEnvironmentVariable("QD720_FIRST_START_DIR"); !dir.isEmpty())
+        firstStart = std::make_unique<qd::qt::FirstStartShots>(dir, platform);
     const auto showWindow = [&](qd::TSimForm& form) {
         window = std::make_unique<qd::qt::MainWindow>(form);
         platform.messages.parent = window.get();
         platform.windows.parent = window.get();
+        platform.shell.mainWindow = window.get();
         qd::qt::MainWindow* w = window.get();
         platform.windows.closeMainWindow = [w] { QTimer::singleShot(0, w, [w] { w->close(); }); };
         RegisterHelpDialogs(platform.windows, form);
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
         window->show();
         if (QWidget* splash = platform.windows.Splash()) splash->raise();
         window->Pump().Start();
+        if (firstStart) firstStart->Splash();
     };
     program = qd::StartProgram(platform.services, programPath, qd::InitialiseDriveData, showWindow);
     if (!program.form || !window) return EXIT_FAILURE;
@@ -106,6 +115,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
+    if (firstStart) firstStart->Started(*window);
     const QString shots = qEnvironmentVariable("QD720_SCREENSHOT_DIR");
     if (!shots.isEmpty()) ScheduleScreenshots(*window, shots);
     return app.exec();

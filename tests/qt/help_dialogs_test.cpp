@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -18,6 +16,7 @@
 #include <memory>
 
 #include "app/QD720SIM.h"
+#include "help_collection.h"
 #include "platform/qt/HelpDialogs.h"
 #include "platform/qt/HelpViewer.h"
 #include "platform/qt/LinkLabel.h"
@@ -272,7 +271,7 @@ private slots:
 
     void helpOpensAtItsTopic() {
         QTemporaryDir dir;
-        const QString collection = CompiledHelp(dir);
+        const QString collection = qd::testing::CompiledHelp(dir);
         if (collection.isEmpty()) QSKIP("no compiled help and no qhelpgenerator to build one");
         qd::qt::QtDesktopShell shell;
         std::vector<QUrl> opened;
@@ -317,31 +316,6 @@ private slots:
         QCOMPARE(opened.size(), std::size_t(1));
         QCOMPARE(opened[0], QUrl::fromLocalFile(page.fileName()));
         QVERIFY(!shell.Viewer());
-    }
-
-private:
-    // The help collection the build made, or one built here from the project's
-    // help pages.
-    static QString CompiledHelp(const QTemporaryDir& dir) {
-        const QString built = QStringLiteral(QD720_TEST_BUILD_DIR "/QD720SIM.qhc");
-        if (QFile::exists(built) &&
-            QFile::exists(QStringLiteral(QD720_TEST_BUILD_DIR "/QD720SIM.qch")))
-            return built;
-        const QString generator = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
-                                  QStringLiteral("/qhelpgenerator");
-        if (!QFile::exists(generator)) return {};
-        const QDir source(QStringLiteral(QD720_TEST_SOURCE_DIR "/docs/help"));
-        for (const QString& name : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(name), QDir(dir.path()).filePath(name));
-        QProcess gen;
-        gen.setWorkingDirectory(dir.path());
-        gen.start(generator, {QStringLiteral("QD720SIM.qhcp"), QStringLiteral("-o"),
-                              QStringLiteral("QD720SIM.qhc")});
-        if (!gen.waitForFinished(60000) || gen.exitCode() != 0) {
-            qWarning() << gen.readAllStandardError();
-            return {};
-        }
-        return QDir(dir.path()).filePath(QStringLiteral("QD720SIM.qhc"));
     }
 };
 
