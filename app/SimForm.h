@@ -137,6 +137,11 @@ public:
     void dxBarButton2Click();  // File, Program Setup
     void STATUSPANEL4Click();
 
+    // Parameter set files (File menu, the script's save and load). False with a
+    // message in `error` when refused; a refused load changes nothing.
+    bool SaveParameters(const std::string& path, bool all, std::string& error);
+    bool LoadParameters(const std::string& path, std::string& error);
+
 private:
     void WireTimers();
     void Halt();

@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/QD720SIM.h"
+#include "app/TrendRecorder.h"
 #include "core/MonitorCatalogue.h"
 #include "core/ParameterCatalogue.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -268,6 +271,22 @@ public:
                      .Add("type", Json::Str("items"))
                      .Add("list", Json::Str(Upper(w[1])))
                      .Add("items", Json::Arr(items)));
+        } else if (command == "SEED") {
+            arity(2);
+            long long seed = 0;
+            if (!ParseWholeNumber(w[1], seed) || seed > 4294967295LL)
+                throw ScriptError("not a seed from 0 to 4294967295: " + w[1]);
+            form.sim.randomState = static_cast<uint32_t>(seed);
+        } else if (command == "SAVE") {
+            arity(2);
+            std::string error;
+            if (!form.SaveParameters(w[1], false, error)) throw ScriptError(w[1] + ": " + error);
+        } else if (command == "LOAD") {
+            arity(2);
+            std::string error;
+            if (!form.LoadParameters(w[1], error)) throw ScriptError(w[1] + ": " + error);
+        } else if (command == "TRACE") {
+            Trace(form, w);
         } else if (command == "EXPECT") {
             Expect(form, lineNumber, line);
         } else {
@@ -278,6 +297,28 @@ public:
     void Emit(const Json& j) { out_ << j.Dump() << '\n' << std::flush; }
 
 private:
+    static void Trace(TSimForm& form, const std::vector<std::string>& w) {
+        const std::string what = w.size() > 1 ? Upper(w[1]) : "";
+        if (what == "START") {
+            std::vector<TrendChannel> channels;
+            for (size_t i = 2; i < w.size(); ++i) {
+                const std::optional<TrendChannel> c = FindTrendChannel(w[i]);
+                if (!c) throw ScriptError("no trace channel " + w[i]);
+                channels.push_back(*c);
+            }
+            form.trend.Start(channels);
+        } else if (what == "STOP" && w.size() == 2) {
+            form.trend.Stop();
+        } else if (what == "SAVE" && w.size() == 3) {
+            std::ofstream file(w[2], std::ios::binary | std::ios::trunc);
+            file << form.trend.Csv();
+            file.close();
+            if (!file) throw ScriptError(w[2] + ": The file cannot be written.");
+        } else {
+            throw ScriptError("expected trace start [CHANNEL...], trace stop or trace save FILE");
+        }
+    }
+
     static ParameterCode Code(const std::string& word) {
         ParameterCode code;
         if (!ParseParameterCode(word, code)) throw ScriptError("not a code: " + word);
