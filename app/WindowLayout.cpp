@@ -70,9 +70,9 @@ const std::vector<LayoutItem> kRows = {
 
     // The tabs.
     {"PageControl", K::Tabs, "", {352, 256, 664, 396}, "", 12, 0},
-    {"TerminalsPage", K::Page, "PageControl", {2, 27, 660, 367}, "User Terminals", 12, 0},
-    {"FaultsPage", K::Page, "PageControl", {2, 27, 660, 367}, "Fault and Alarms", 12, 0},
-    {"HelpPage", K::Page, "PageControl", {2, 27, 660, 367}, "Help", 12, 0},
+    {"TerminalsPage", K::Page, "PageControl", {2, 26, 660, 368}, "User Terminals", 12, 0},
+    {"FaultsPage", K::Page, "PageControl", {2, 26, 660, 368}, "Fault and Alarms", 12, 0},
+    {"HelpPage", K::Page, "PageControl", {2, 26, 660, 368}, "Help", 12, 0},
 
     // User Terminals: the board with its inputs and outputs.
     {"USA_Term", K::Picture, "TerminalsPage", {6, 6, 646, 126}, "", 10, B},

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 
@@ -51,6 +52,28 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QScrollArea::resizeEvent(e);
         if (onResize) onResize();
+    }
+};
+
+// Tabs as tall as the zoom makes them: the pages below start where the table
+// puts them at any zoom.
+class ZoomTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        constexpr double kTabHeight = 26;  // design pixels, as the table has it
+        const double z = parentWidget() ? ZoomOf(*parentWidget()) : 1.0;
+        return QSize(QTabBar::tabSizeHint(index).width(),
+                     static_cast<int>(std::lround(kTabHeight * z)));
+    }
+};
+
+class ZoomTabWidget : public QTabWidget {
+public:
+    explicit ZoomTabWidget(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new ZoomTabBar(this));
     }
 };
 
@@ -163,7 +186,7 @@ void MainWindow::BuildContainers() {
                 w = new QWidget(ParentOf(row));
                 break;
             case LayoutKind::Tabs:
-                tabs_ = new QTabWidget(ParentOf(row));
+                tabs_ = new ZoomTabWidget(ParentOf(row));
                 tabs_->setFocusPolicy(Qt::NoFocus);
                 w = tabs_;
                 break;
