@@ -116,7 +116,7 @@ const std::vector<LayoutItem> kRows = {
     {"MPOUTPUT", K::SegmentReadout, "TerminalsPage", {462, 236, 186, 52}, "", 0, 0},
     {"TerminalVersion", K::CheckBox, "TerminalsPage", {12, 318, 230, 24}, "Alternate Terminal Board", 12, 0},
     {"URL", K::Link, "TerminalsPage", {252, 318, 200, 24}, "", 12, 0},
-    {"STATUSPANEL4", K::Text, "TerminalsPage", {462, 304, 186, 40}, "", 12, B | C | W},
+    {"STATUSPANEL4", K::Text, "TerminalsPage", {462, 318, 186, 24}, "", 12, B | C},
 
     // Fault and Alarms: four lists with their buttons, and the operator's connector.
     {"FaultsCaption", K::Caption, "FaultsPage", {12, 14, 300, 18}, "Faults", 12, B},
