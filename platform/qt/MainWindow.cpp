@@ -177,7 +177,6 @@ void MainWindow::BuildKeypad() {
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Lamp* lamps[] = {&form_.ALMLED, &form_.REVLED, &form_.DRVLED, &form_.FOUTLED};
-    const char* captions[] = {"ALM", "REV", "DRV", "FOUT"};
     const char* lampTips[] = {
         "ALM: lit while a fault or an alarm is present",
         "REV: lit while the direction is reverse",
@@ -185,7 +184,8 @@ void MainWindow::BuildKeypad() {
         "FOUT: lit while the display shows the output frequency",
     };
     for (int i = 0; i < 4; ++i)
-        Add<RectLampView>(lamps[i]->name.c_str(), *lamps[i], QString::fromLatin1(captions[i]),
+        Add<RectLampView>(lamps[i]->name.c_str(), *lamps[i],
+                          QString::fromUtf8(Row(lamps[i]->name.c_str()).caption),
                           i == 2 ? kLampGreen : kLampRed)
             ->SetDefaultTip(QString::fromLatin1(lampTips[i]));
 
@@ -319,7 +319,7 @@ void MainWindow::BuildTerminalsTab() {
     Add<PictureView>("EuroTerminal", form_.EuroTerminal,
                      [](QPainter& p, const QRectF& r) { DrawTerminalBoard(p, r, true); });
     for (Switch* in : form_.Inputs())
-        Add<SwitchLampView>(in->name.c_str(), *in, QString::fromStdString(in->name))
+        Add<SwitchLampView>(in->name.c_str(), *in, QString::fromUtf8(Row(in->name.c_str()).caption))
             ->SetDefaultTip(QStringLiteral("Digital input %1: click to close or open")
                                 .arg(QString::fromStdString(in->name)));
     Add<SwitchLampView>("BASEBLOCK_EXT", form_.BASEBLOCK_EXT,
