@@ -153,6 +153,8 @@ void MainWindow::BuildClientArea() {
     auto* area = new ZoomArea(this);
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setFrameShape(QFrame::NoFrame);
+    // The arrow keys are the keypad's, not the scroll bars'.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setAlignment(Qt::AlignCenter);
     area->setWidgetResizable(false);
     // The spare room around a scaled client area is a dark frame, not more window.

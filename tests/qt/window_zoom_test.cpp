@@ -68,6 +68,10 @@ struct Sim {
         if (hit) QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window->Client(), at));
         return hit;
     }
+    void click(const char* name) {
+        QWidget* w = find(name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
     bool messageShown(const std::string& text) const {
         for (const auto& m : platform.messages)
             if (m.text == text) return true;
@@ -156,6 +160,16 @@ private slots:
         // The check box takes a click on its caption too.
         sim.clickOn("TerminalVersion", 0.6, 0.5);
         QVERIFY(sim.form().TerminalVersion.checked);
+
+        // With the client area larger than the window, the arrow keys still go to
+        // the keypad, not to the scroll bars.
+        sim.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(sim.window.get())) QSKIP("no active window here");
+        sim.window->resize(800, 600);
+        sim.click("MainPower");
+        sim.platform.messages.clear();
+        QTest::keyClick(sim.window.get(), Qt::Key_Down);
+        QVERIFY(sim.messageShown(kPowerOffKeyMessage));
     }
 
     void theChosenZoomIsRestoredAtTheNextStart() {
