@@ -150,9 +150,11 @@ private slots:
         sim.window->show();
         QCOMPARE(sim.clickOn("S3", 0.5, 0.3)->objectName(), QStringLiteral("S3"));
         QVERIFY(sim.form().S3.on);
-        // The top of the dial: the knob's centre sits above its position display.
-        QCOMPARE(sim.clickOn("A1POT", 0.5, 0.1)->objectName(), QStringLiteral("A1POT"));
-        QVERIFY2(std::abs(sim.form().A1POT.position - 5.0) < 0.05,
+        // Level with the dial's centre (above the position display), to the right:
+        // three quarters of the sweep and more, 25/3 V.
+        QCOMPARE(sim.clickOn("A1POT", 0.9, (128 - 16) / 2.0 / 128 + 2.0 / 128)->objectName(),
+                 QStringLiteral("A1POT"));
+        QVERIFY2(std::abs(sim.form().A1POT.position - 25.0 / 3) < 0.05,
                  qPrintable(QString::number(sim.form().A1POT.position)));
         QCOMPARE(sim.clickOn("RPINPUT", 0.5, 0.3)->objectName(), QStringLiteral("RPINPUT"));
         QVERIFY2(std::abs(sim.form().RPINPUT.position - 50) <= 1,
