@@ -251,9 +251,13 @@ void DrawScrews(QPainter& p, const QRectF& row, const QStringList& labels) {
         p.setBrush(QColor(200, 200, 196));
         p.drawEllipse(c, rad, rad);
         p.drawLine(QPointF(c.x() - rad * 0.7, c.y()), QPointF(c.x() + rad * 0.7, c.y()));
+        // A paired name ("R/L1") takes two lines: side by side they run together.
+        const QStringList lines = labels[i].split(QLatin1Char('/'));
+        const double textH = 12.0 * lines.size() + 2;
         p.setPen(Qt::white);
-        p.drawText(QRectF(cell.left(), cell.bottom() - 14, cell.width(), 14), Qt::AlignCenter,
-                   labels[i]);
+        p.drawText(QRectF(cell.left(), cell.bottom() - textH, cell.width(), textH),
+                   Qt::AlignHCenter | Qt::AlignBottom,
+                   lines.size() > 1 ? lines[0] + QStringLiteral("/\n") + lines[1] : labels[i]);
     }
 }
 }  // namespace

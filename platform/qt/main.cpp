@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -26,8 +27,32 @@ bool DisplayAvailable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The running drive maximised (the whole screen, fitted), then the client area
+// at 200 %, then quit.
+void ScheduleZoomScreenshots(qd::qt::MainWindow& w, const QString& dir) {
+    w.showMaximized();
+    // Without a window manager nothing maximises; take the screen's room instead.
+    if (QScreen* s = w.screen()) w.setGeometry(s->availableGeometry());
+    QTimer::singleShot(1000, &w, [&w, dir] {
+        w.grab().save(QStringLiteral("%1/maximised.png").arg(dir));
+        if (QScreen* s = w.screen())
+            s->grabWindow(0).save(QStringLiteral("%1/screen-maximised.png").arg(dir));
+        w.showNormal();
+        w.SetZoomSetting(200);
+        // The lower operator area on its terminals view, where the labels are smallest.
+        qd::TSimForm& form = w.Form();
+        form.Run([&form] { form.BitBtn6Click(); });
+        w.SyncViews();
+        QTimer::singleShot(1000, &w, [&w, dir] {
+            // All of the client area, also the part beyond the screen.
+            w.Client()->grab().save(QStringLiteral("%1/zoom200.png").arg(dir));
+            w.close();
+        });
+    });
+}
+
 // QD720_SCREENSHOT_DIR: write a picture of each tab there, then one with the
-// main power on and one with the drive running, then quit.
+// main power on, one with the drive running and the zoomed ones, then quit.
 void ScheduleScreenshots(qd::qt::MainWindow& w, const QString& dir) {
     // The pointer out of the way, so no link shows its hover colour.
     QCursor::setPos(0, 0);
@@ -51,7 +76,7 @@ void ScheduleScreenshots(qd::qt::MainWindow& w, const QString& dir) {
             form.Run([&form] { form.RunKeyClick(); });
             QTimer::singleShot(9000, &w, [&w, dir] {
                 w.grab().save(QStringLiteral("%1/running.png").arg(dir));
-                w.close();
+                ScheduleZoomScreenshots(w, dir);
             });
         });
     });

@@ -158,7 +158,8 @@ private slots:
     void windowCaptionSizeTabsAndMenus() {
         Sim sim;
         QCOMPARE(sim.window->windowTitle(), QStringLiteral("QD720 Programming Simulator"));
-        QCOMPARE(sim.window->minimumSize(), sim.window->maximumSize());
+        // The trainee may resize the window; the client area scales with it.
+        QVERIFY(sim.window->minimumSize() != sim.window->maximumSize());
         QTabWidget* tabs = sim.window->Tabs();
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), QStringLiteral("User Terminals"));
@@ -166,9 +167,10 @@ private slots:
         QCOMPARE(tabs->tabText(2), QStringLiteral("Help"));
 
         const QList<QAction*> menus = sim.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
         auto texts = [](QMenu* m) {
             QStringList out;
             for (QAction* a : m->actions())
@@ -176,18 +178,24 @@ private slots:
             return out;
         };
         QCOMPARE(texts(menus[0]->menu()), (QStringList{"Program Setup", "-", "Exit"}));
-        QCOMPARE(texts(menus[1]->menu()),
+        QCOMPARE(texts(menus[1]->menu()), (QStringList{"Zoom In", "Zoom Out", "-", "100 %", "125 %",
+                                                       "150 %", "200 %", "Fit to Window"}));
+        QCOMPARE(texts(menus[2]->menu()),
                  (QStringList{"Help contents", "Simulator Information", "-",
                               "QD720 Quick Start Guide (PDF)", "QD720 Cheat Sheet (PDF)",
                               "QD720 Technical Manual (PDF)", "-", "Torvane Home page", "-",
                               "Check for Updates", "-", "About"}));
         QCOMPARE(menus[0]->menu()->actions()[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-        QCOMPARE(menus[1]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(menus[2]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        const QList<QAction*> view = menus[1]->menu()->actions();
+        QCOMPARE(view[0]->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+        QCOMPARE(view[1]->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+        QCOMPARE(view[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     }
 
     void menuItemsCallTheirHandlers() {
         Sim sim;
-        QMenu* help = sim.window->menuBar()->actions()[1]->menu();
+        QMenu* help = sim.window->menuBar()->actions()[2]->menu();
         help->actions()[1]->trigger();   // Simulator Information
         help->actions()[11]->trigger();  // About
         help->actions()[7]->trigger();   // Torvane Home page
