@@ -192,67 +192,33 @@ void MainWindow::BuildKeypad() {
                           i == 2 ? kLampGreen : kLampRed)
             ->SetDefaultTip(QString::fromLatin1(lampTips[i]));
 
+    // Captions and places come from the layout table; these are what the table
+    // cannot say: the glyph, the handler, the tip and the keyboard keys.
     struct KeyDef {
         const char* name;
-        const char* caption;
         KeyGlyph glyph;
         void (TSimForm::*handler)();
-        int col, row;
         const char* tip;
         std::vector<QKeySequence> keys;
     };
     const KeyDef keys[] = {
-        {"EscKey",
-         "ESC",
-         KeyGlyph::Text,
-         &TSimForm::EscKeyClick,
-         0,
-         0,
-         "ESC (Esc)",
-         {Qt::Key_Escape}},
+        {"EscKey", KeyGlyph::Text, &TSimForm::EscKeyClick, "ESC (Esc)", {Qt::Key_Escape}},
         {"LeftKey",
-         "RESET",
          KeyGlyph::Text,
          &TSimForm::LeftKeyClick,
-         1,
-         0,
          "RESET: moves the blinking cursor one digit to the right, resets a fault "
          "(Right arrow; Left arrow or Backspace also work)",
          {Qt::Key_Right, Qt::Key_Left, Qt::Key_Backspace}},
         {"EnterKey",
-         "ENTER",
          KeyGlyph::Text,
          &TSimForm::EnterKeyClick,
-         2,
-         0,
          "ENTER (Enter)",
          {Qt::Key_Return, Qt::Key_Enter}},
-        {"RunKey", "RUN", KeyGlyph::Text, &TSimForm::RunKeyClick, 0, 1, "RUN (F5)", {Qt::Key_F5}},
-        {"UpKey", "UP", KeyGlyph::Up, &TSimForm::UpKeyClick, 1, 1, "UP (Up arrow)", {Qt::Key_Up}},
-        {"StopKey",
-         "STOP",
-         KeyGlyph::Text,
-         &TSimForm::StopKeyClick,
-         2,
-         1,
-         "STOP (F6)",
-         {Qt::Key_F6}},
-        {"LOREKEY",
-         "LO/RE",
-         KeyGlyph::Text,
-         &TSimForm::LOREKEYClick,
-         0,
-         2,
-         "LO/RE (F7)",
-         {Qt::Key_F7}},
-        {"Downkey",
-         "DOWN",
-         KeyGlyph::Down,
-         &TSimForm::DownkeyClick,
-         1,
-         2,
-         "DOWN (Down arrow)",
-         {Qt::Key_Down}},
+        {"RunKey", KeyGlyph::Text, &TSimForm::RunKeyClick, "RUN (F5)", {Qt::Key_F5}},
+        {"UpKey", KeyGlyph::Up, &TSimForm::UpKeyClick, "UP (Up arrow)", {Qt::Key_Up}},
+        {"StopKey", KeyGlyph::Text, &TSimForm::StopKeyClick, "STOP (F6)", {Qt::Key_F6}},
+        {"LOREKEY", KeyGlyph::Text, &TSimForm::LOREKEYClick, "LO/RE (F7)", {Qt::Key_F7}},
+        {"Downkey", KeyGlyph::Down, &TSimForm::DownkeyClick, "DOWN (Down arrow)", {Qt::Key_Down}},
     };
     for (const KeyDef& k : keys) {
         const LayoutItem& row = Row(k.name);
