@@ -20,7 +20,7 @@ std::filesystem::path DocsDir() {
     if (const char* dir = std::getenv("QD720_DOCS_DIR"); dir != nullptr && *dir != '\0') {
         return dir;
     }
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "docs";
+    return std::filesystem::path(QD720_SOURCE_DIR) / "docs";
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
