@@ -61,6 +61,11 @@ void TCustomRegistry::ReadString(const std::string& section, const std::string& 
     if (!store_.Read(KeyOf(section, name), result)) result = defaultValue;
 }
 
+bool TCustomRegistry::ValueExists(const std::string& section, const std::string& name) {
+    std::string text;
+    return store_.Read(KeyOf(section, name), text);
+}
+
 void TCustomRegistry::WriteBool(const std::string& section, const std::string& name, bool value) {
     store_.Write(KeyOf(section, name), value ? "1" : "0");
 }
