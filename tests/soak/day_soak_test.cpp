@@ -43,8 +43,9 @@ protected:
             {"overloadEstimate", m.overloadEstimate, 0, kMaxOverload},
             {"pidOutput", m.pidOutput, 0, 100},
             {"maximumFrequency", m.maximumFrequency, 0, kMaxFrequency},
-            {"accelStep", m.accelStep, 0, kMaxFrequency},
-            {"decelStep", m.decelStep, 0, kMaxFrequency},
+            // A time of 0 steps twice the maximum at once.
+            {"accelStep", m.accelStep, 0, 2 * kMaxFrequency},
+            {"decelStep", m.decelStep, 0, 2 * kMaxFrequency},
             {"RPM", form->RPM.value, 0, kMaxFrequency * 1800 / 60},
             {"analogInputA1", s.analogInputA1, -1e6, 1e6},
             {"analogInputA2", s.analogInputA2, -1e6, 1e6},
@@ -142,7 +143,7 @@ TEST_F(DaySoakTest, ADayOfRandomUseKeepsEveryQuantityFiniteAndInRange) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("soak: %lld simulated hours in %.1f s, %.0f simulated hours per wall second\n",
+    std::printf("soak: %lld simulated hours in %.1f s, %.2f simulated hours per wall second\n",
                 static_cast<long long>(kHours), seconds, static_cast<double>(kHours) / seconds);
     EXPECT_TRUE(platform.fatalMessages.empty());
 }
