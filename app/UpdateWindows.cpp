@@ -68,10 +68,11 @@ void TProxyForm::Save_Proxy_settings(TSimForm& form) {
         loadedUse_ = UseProxy.checked;
     }
     SaveField(form, ProxyAddress, "ADDR");
-    const std::string port = std::to_string(PortValue());
-    if (ProxyPortNumber.loaded != port) {
+    // Compared as shown: a stored 92724 shows as typed and is only limited when
+    // the field is left.
+    if (ProxyPortNumber.loaded != ProxyPortNumber.text) {
         form.REGIST.WriteInteger("PROXY", "PORT", PortValue());
-        ProxyPortNumber.loaded = port;
+        ProxyPortNumber.loaded = ProxyPortNumber.text;
     }
     SaveField(form, ProxyUsername, "UN");
     SaveField(form, ProxyPassword, "PW");

@@ -158,7 +158,7 @@ TEST(UpdateWindowsTest, StoredProxyTextsSurviveStartsWhole) {
     p.SeedReturningUser();
     p.store[kBase + "PROXY\\USE"] = "2";  // reads as true
     p.store[kBase + "PROXY\\ADDR"] = e70;
-    p.store[kBase + "PROXY\\PORT"] = "03128";
+    p.store[kBase + "PROXY\\PORT"] = "092724";  // shown as 92724, limited only when left
     p.store[kBase + "PROXY\\PW"] = "x" + e40;
     const auto before = p.store;
     for (int start = 0; start < 2; ++start) {

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!error.empty());
         return 0;
     }
-    FUZZ_CHECK(rtf.rfind("{\\rtf", 0) == 0);
+    // White space may come before the header.
+    FUZZ_CHECK(rtf.find("{\\rtf") == rtf.find_first_not_of(" \t\r\n"));
     for (const qd::RichTextParagraph& p : doc.paragraphs)
         for (const qd::RichTextRun& r : p.runs) {
             FUZZ_CHECK(r.color <= 0xFFFFFF);
