@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -294,6 +295,9 @@ public:
             const ParameterCode code = Code(w[1]);
             double v = 0;
             if (!ParseNumber(w[2], v)) throw ScriptError("not a number: " + w[2]);
+            // Values are 32-bit floats; a larger number has no float to become.
+            if (std::fabs(v) > std::numeric_limits<float>::max())
+                throw ScriptError(w[2] + " is out of the range of a parameter value");
             if (!StoreParameterValue(*form.data, code.groupLetter, code.groupDigit, code.number,
                                      static_cast<float>(v)))
                 throw ScriptError("no parameter " + Upper(w[1]));

@@ -14,7 +14,7 @@ namespace {
 
 // Simulated time a script may take, so that one input runs in well under a
 // second; longer scripts are passed over, refused waits are not counted.
-constexpr long long kWaitBudgetMs = 120'000;
+constexpr long long kWaitBudgetMs = 30'000;
 
 bool WithinBudget(const std::string& script) {
     long long total = 0;

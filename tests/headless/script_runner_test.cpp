@@ -36,59 +36,20 @@ TEST(ScriptRunnerTest, ASnapshotHasEveryFieldOfTheContract) {
     ASSERT_EQ(r.status, kScriptPassed);
     ASSERT_EQ(r.lines.size(), 1u);
     const std::string& s = r.lines[0];
-    for (const char* field : {"\"type\":\"snapshot\"",
-                              "\"t\":0",
-                              "\"state\":",
-                              "\"segments\":[",
-                              "\"dark\":[",
-                              "\"points\":[",
-                              "\"blink\":[",
-                              "\"display\":",
-                              "\"text\":",
-                              "\"lamps\":{\"ALM\":",
-                              "\"REV\":",
-                              "\"DRV\":",
-                              "\"FOUT\":",
-                              "\"RUN\":",
-                              "\"LORE\":",
-                              "\"status\":",
-                              "\"info\":",
-                              "\"current2\":",
-                              "\"outputs\":{\"MA\":",
-                              "\"MB\":",
-                              "\"P1\":",
-                              "\"P2\":",
-                              "\"AM\":",
-                              "\"MP\":",
-                              "\"AMpowered\":",
-                              "\"MPpowered\":",
-                              "\"RPM\":",
-                              "\"fan\":",
-                              "\"editValue\":",
-                              "\"digitCursor\":",
-                              "\"keyLock\":",
-                              "\"verifyCount\":",
-                              "\"outputFrequency\":",
-                              "\"frequencyReference\":",
-                              "\"motorFrequency\":",
-                              "\"outputCurrent\":",
-                              "\"outputVoltage\":",
-                              "\"outputTorque\":",
-                              "\"overloadEstimate\":",
-                              "\"runningForward\":",
-                              "\"runningReverse\":",
-                              "\"runFlashing\":",
-                              "\"runBlocked\":",
-                              "\"localMode\":",
-                              "\"reverseSelected\":",
-                              "\"faultLatched\":",
-                              "\"faultShown\":",
-                              "\"errorState\":",
-                              "\"errorIndex\":",
-                              "\"alarmActive\":",
-                              "\"alarmShowRequest\":",
-                              "\"activeColumn\":1",
-                              "\"lastInitialisation\":2220"})
+    for (const char* field :
+         {"\"type\":\"snapshot\"", "\"t\":0", "\"state\":", "\"segments\":[", "\"dark\":[",
+          "\"points\":[", "\"blink\":[", "\"display\":", "\"text\":", "\"lamps\":{\"ALM\":",
+          "\"REV\":", "\"DRV\":", "\"FOUT\":", "\"RUN\":", "\"LORE\":", "\"status\":",
+          "\"info\":", "\"current2\":", "\"outputs\":{\"MA\":", "\"MB\":", "\"P1\":", "\"P2\":",
+          "\"AM\":", "\"MP\":", "\"AMpowered\":", "\"MPpowered\":", "\"RPM\":", "\"fan\":",
+          "\"editValue\":", "\"digitCursor\":", "\"keyLock\":", "\"verifyCount\":",
+          "\"outputFrequency\":", "\"frequencyReference\":", "\"motorFrequency\":",
+          "\"outputCurrent\":", "\"outputVoltage\":", "\"outputTorque\":",
+          "\"overloadEstimate\":", "\"runningForward\":", "\"runningReverse\":",
+          "\"runFlashing\":", "\"runBlocked\":", "\"localMode\":", "\"reverseSelected\":",
+          "\"faultLatched\":", "\"faultShown\":", "\"errorState\":", "\"errorIndex\":",
+          "\"alarmActive\":", "\"alarmShowRequest\":", "\"activeColumn\":1",
+          "\"lastInitialisation\":2220"})
         EXPECT_NE(s.find(field), std::string::npos) << field;
 }
 
@@ -108,10 +69,7 @@ TEST(ScriptRunnerTest, LooksUpParametersMonitorsAndLists) {
                           R"x("text":"14 Fault reset (Reset when turned ON)"})x");
     EXPECT_EQ(r.lines[3], R"({"type":"value","code":"U1-15","found":false,"value":0})");
     const std::string& line = r.lines[4];
-    EXPECT_EQ(
-        line.rfind(R"({"type":"items","list":"FAULT","items":["bUS, Option Communication Error",)",
-                   0),
-        0u);
+    EXPECT_EQ(line.rfind(R"({"type":"items","list":"FAULT","items":["bUS, Option Communication Error",)", 0), 0u);
     EXPECT_NE(line.find(R"("CPF25, ")"), std::string::npos);
     EXPECT_EQ(std::count(line.begin(), line.end(), '"') % 2, 0);
 }
@@ -134,18 +92,23 @@ TEST(ScriptRunnerTest, AScriptErrorStopsTheRunWithStatusTwo) {
         const char* script;
         int line;
     } cases[] = {
-        {"jump 3\n", 1},       {"show\nknob A1 10.5\nshow\n", 2},  // out of range is an error, not
-                                                                   // a clamp
-        {"slider RP -1\n", 1}, {"\n# comment\nkey HOME\n", 3},    {"select FAULT 84\n", 1},
-        {"wait -5\n", 1},      {"expect nosuchfield 1\n", 1},     {"set Z9-99 1\n", 1},
+        {"jump 3\n", 1},
+        {"show\nknob A1 10.5\nshow\n", 2},  // out of range is an error, not a clamp
+        {"slider RP -1\n", 1},
+        {"\n# comment\nkey HOME\n", 3},
+        {"select FAULT 84\n", 1},
+        {"wait -5\n", 1},
+        {"expect nosuchfield 1\n", 1},
+        {"set Z9-99 1\n", 1},
+        {"set C1-01 1e39\n", 1},  // no float that large
     };
     for (const auto& c : cases) {
         const RunResult r = RunLines(c.script);
         EXPECT_EQ(r.status, kScriptError) << c.script;
         ASSERT_FALSE(r.lines.empty()) << c.script;
-        EXPECT_EQ(
-            r.lines.back().rfind(R"({"type":"error","line":)" + std::to_string(c.line) + ",", 0),
-            0u)
+        EXPECT_EQ(r.lines.back().rfind(
+                      R"({"type":"error","line":)" + std::to_string(c.line) + ",", 0),
+                  0u)
             << c.script << r.lines.back();
     }
 }
@@ -163,7 +126,8 @@ TEST(SnapshotTest, SegmentCodesReadAsTheirGlyphs) {
                  {57, 'C'},  {94, 'd'},  {121, 'E'}, {113, 'F'}, {64, '-'},  {61, 'G'},
                  {118, 'H'}, {115, 'P'}, {84, 'n'},  {92, 'o'},  {28, 'u'},  {80, 'r'},
                  {112, 't'}, {82, 'z'},  {1, '?'},   {127, '8'}};
-    for (const auto& c : cases) EXPECT_EQ(GlyphOf(static_cast<uint8_t>(c.code)), c.glyph) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(GlyphOf(static_cast<uint8_t>(c.code)), c.glyph) << c.code;
 }
 
 TEST(JsonTest, NumbersHaveAtMostFourDecimals) {
