@@ -1,5 +1,6 @@
 #include "app/Registry.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -17,15 +18,16 @@ void AppendPart(std::string& key, const std::string& part) {
 }  // namespace
 
 bool ParseStoredInteger(const std::string& text, int32_t& value) {
-    if (text.empty()) return false;
+    // strtoll skips any leading white space (a line feed, a vertical tab, not
+    // only blanks); a stored number has none.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
     const long long v = std::strtoll(begin, &end, 10);
-    if (end == begin || *end != '\0' || errno == ERANGE) return false;
+    // The whole text, so a stored NUL does not end the number early.
+    if (end == begin || end != begin + text.size() || errno == ERANGE) return false;
     if (v < INT32_MIN || v > INT32_MAX) return false;
-    // strtoll accepts leading blanks; a stored number does not have them.
-    if (text.front() == ' ' || text.front() == '\t') return false;
     value = static_cast<int32_t>(v);
     return true;
 }
@@ -59,6 +61,11 @@ int32_t TCustomRegistry::ReadInteger(const std::string& section, const std::stri
 void TCustomRegistry::ReadString(const std::string& section, const std::string& name,
                                  std::string& result, const std::string& defaultValue) {
     if (!store_.Read(KeyOf(section, name), result)) result = defaultValue;
+}
+
+bool TCustomRegistry::ValueExists(const std::string& section, const std::string& name) {
+    std::string text;
+    return store_.Read(KeyOf(section, name), text);
 }
 
 void TCustomRegistry::WriteBool(const std::string& section, const std::string& name, bool value) {

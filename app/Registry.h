@@ -27,6 +27,8 @@ public:
     int32_t ReadInteger(const std::string& section, const std::string& name, int32_t defaultValue);
     void ReadString(const std::string& section, const std::string& name, std::string& result,
                     const std::string& defaultValue);
+    // Whether the store holds the value and can read it.
+    bool ValueExists(const std::string& section, const std::string& name);
     void WriteBool(const std::string& section, const std::string& name, bool value);
     void WriteInteger(const std::string& section, const std::string& name, int32_t value);
     void WriteString(const std::string& section, const std::string& name, const std::string& value);

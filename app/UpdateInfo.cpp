@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "app/Utf8.h"
+
 namespace qd {
 
 namespace {
@@ -58,6 +60,9 @@ bool IsNewerVersion(const std::string& offered, const std::string& current) {
 }
 
 std::optional<UpdateInfo> ParseUpdateInfo(const std::string& text) {
+    // Not our text file: too long, not UTF-8, or holding control characters
+    // (binary; an HTML error page is caught by the header check below).
+    if (text.size() > kMaxUpdateInfoSize || !IsCleanUtf8Text(text)) return std::nullopt;
     std::map<std::string, std::string> fields;
     std::string::size_type pos = 0;
     bool sawHeader = false;
@@ -67,10 +72,6 @@ std::optional<UpdateInfo> ParseUpdateInfo(const std::string& text) {
         std::string line = text.substr(pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // Control characters mean this is not our text file (binary, an HTML
-        // error page is caught by the header check below).
-        for (const unsigned char c : line)
-            if (c < 0x20 && c != '\t') return std::nullopt;
         line = Trim(line);
         if (line.empty() || line[0] == '#') continue;
         if (!sawHeader) {

@@ -2,6 +2,7 @@
 // numbers compared part by part.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace qd {
 
 // The largest download the program accepts, whatever the file claims.
 inline constexpr uint64_t kMaxUpdateDownloadSize = 512ull * 1024 * 1024;
+
+// The longest information file the program reads.
+inline constexpr std::size_t kMaxUpdateInfoSize = 64 * 1024;
 
 struct UpdateInfo {
     std::string version;  // newest published version, "1.00.700"

@@ -4,6 +4,7 @@
 
 #include "app/HelpWindows.h"
 #include "app/SimForm.h"
+#include "app/Utf8.h"
 
 namespace qd {
 
@@ -14,8 +15,7 @@ void TProxyForm::SetText(EditField& field, const std::string& text) {
     if (&field == &ProxyPortNumber)
         t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return !PortKeyAccepted(c); }),
                 t.end());
-    if (t.size() > field.maxLength) t.resize(field.maxLength);
-    field.text = t;
+    field.text = CutToCharacters(t, field.maxLength);
 }
 
 int TProxyForm::PortValue() const {
@@ -33,26 +33,49 @@ void TProxyForm::ProxyPortNumberExit() {
     ProxyPortNumber.text = std::to_string(PortValue());
 }
 
+void TProxyForm::LoadField(TSimForm& form, EditField& field, const char* value) {
+    std::string text;
+    form.REGIST.ReadString("PROXY", value, text, "");
+    SetText(field, text);
+    field.loaded.reset();
+    if (form.REGIST.ValueExists("PROXY", value)) field.loaded = field.text;
+}
+
+void TProxyForm::SaveField(TSimForm& form, EditField& field, const char* value) {
+    if (field.loaded == field.text) return;
+    form.REGIST.WriteString("PROXY", value, field.text);
+    field.loaded = field.text;
+}
+
 void TProxyForm::Load_Proxy_settings(TSimForm& form) {
     UseProxy.checked = form.REGIST.ReadBool("PROXY", "USE", false);
-    std::string text;
-    form.REGIST.ReadString("PROXY", "ADDR", text, "");
-    SetText(ProxyAddress, text);
+    loadedUse_.reset();
+    if (form.REGIST.ValueExists("PROXY", "USE")) loadedUse_ = UseProxy.checked;
+    LoadField(form, ProxyAddress, "ADDR");
     SetText(ProxyPortNumber,
             std::to_string(form.REGIST.ReadInteger("PROXY", "PORT", kDefaultProxyPort)));
-    form.REGIST.ReadString("PROXY", "UN", text, "");
-    SetText(ProxyUsername, text);
-    form.REGIST.ReadString("PROXY", "PW", text, "");
-    SetText(ProxyPassword, text);
+    ProxyPortNumber.loaded.reset();
+    if (form.REGIST.ValueExists("PROXY", "PORT")) ProxyPortNumber.loaded = ProxyPortNumber.text;
+    LoadField(form, ProxyUsername, "UN");
+    LoadField(form, ProxyPassword, "PW");
     Transfer_Settings(form);
 }
 
+// Values the user did not change since the load stay as they are stored.
 void TProxyForm::Save_Proxy_settings(TSimForm& form) {
-    form.REGIST.WriteBool("PROXY", "USE", UseProxy.checked);
-    form.REGIST.WriteString("PROXY", "ADDR", ProxyAddress.text);
-    form.REGIST.WriteInteger("PROXY", "PORT", PortValue());
-    form.REGIST.WriteString("PROXY", "UN", ProxyUsername.text);
-    form.REGIST.WriteString("PROXY", "PW", ProxyPassword.text);
+    if (loadedUse_ != UseProxy.checked) {
+        form.REGIST.WriteBool("PROXY", "USE", UseProxy.checked);
+        loadedUse_ = UseProxy.checked;
+    }
+    SaveField(form, ProxyAddress, "ADDR");
+    // Compared as shown: a stored 92724 shows as typed and is only limited when
+    // the field is left.
+    if (ProxyPortNumber.loaded != ProxyPortNumber.text) {
+        form.REGIST.WriteInteger("PROXY", "PORT", PortValue());
+        ProxyPortNumber.loaded = ProxyPortNumber.text;
+    }
+    SaveField(form, ProxyUsername, "UN");
+    SaveField(form, ProxyPassword, "PW");
     Transfer_Settings(form);
 }
 

@@ -21,8 +21,12 @@ struct DialogButton {
 struct EditField {
     std::string name;
     std::string label;
-    std::size_t maxLength = 60;
+    std::size_t maxLength = 60;  // characters, not bytes
     std::string text;
+    // The text the last load gave the field from a stored value. A field that
+    // still holds it is not written back: the stored value may be longer than
+    // the field shows, and rewriting it would cut the user's text.
+    std::optional<std::string> loaded;
 };
 
 // A check box or radio button with the caption it shows.
@@ -51,7 +55,7 @@ public:
     void Transfer_Settings(TSimForm& form);
 
     // Puts text into a field as typing or pasting would: cut to the field's
-    // length, and only the digits in the port field.
+    // length in characters, and only the digits in the port field.
     void SetText(EditField& field, const std::string& text);
     // A character typed into the port field; false when it is discarded.
     static bool PortKeyAccepted(char c) { return c >= '0' && c <= '9'; }
@@ -62,6 +66,11 @@ public:
 
     void CtrlOKClick(TSimForm& form);  // saves; the view closes
     void CancelClick() {}              // what was typed stays until the next load
+
+private:
+    void LoadField(TSimForm& form, EditField& field, const char* value);
+    void SaveField(TSimForm& form, EditField& field, const char* value);
+    std::optional<bool> loadedUse_;  // as for EditField::loaded
 };
 
 class TPSetup {

@@ -41,19 +41,11 @@ void HeadlessPlatform::SeedReturningUser() {
 }
 
 void HeadlessPlatform::Message(const char* kind, const std::string& text) {
-    out_ << Json::Obj()
-                .Add("type", Json::Str("message"))
-                .Add("kind", Json::Str(kind))
-                .Add("text", Json::Str(text))
-                .Dump()
-         << '\n'
-         << std::flush;
+    out_ << Dump({{"type", "message"}, {"kind", kind}, {"text", text}}) << '\n' << std::flush;
 }
 
 void HeadlessPlatform::ShowModal(const std::string& windowName) {
-    out_ << Json::Obj().Add("type", Json::Str("dialog")).Add("name", Json::Str(windowName)).Dump()
-         << '\n'
-         << std::flush;
+    out_ << Dump({{"type", "dialog"}, {"name", windowName}}) << '\n' << std::flush;
 }
 
 void HeadlessPlatform::CloseMainWindow() {
@@ -65,9 +57,7 @@ void HeadlessPlatform::CloseMainWindow() {
 void HeadlessPlatform::Stop(const std::string& message) {
     if (fatalStopped) return;
     fatalStopped = true;
-    out_ << Json::Obj().Add("type", Json::Str("fatal")).Add("text", Json::Str(message)).Dump()
-         << '\n'
-         << std::flush;
+    out_ << Dump({{"type", "fatal"}, {"text", message}}) << '\n' << std::flush;
 }
 
 }  // namespace qd::headless

@@ -7,47 +7,9 @@
 
 namespace qd::headless {
 
-Json Json::Num(double v) {
-    Json j;
-    j.kind = Kind::Number;
-    j.number = v;
-    return j;
-}
-
-Json Json::Str(std::string s) {
-    Json j;
-    j.kind = Kind::String;
-    j.text = std::move(s);
-    return j;
-}
-
-Json Json::Arr(std::vector<Json> v) {
-    Json j;
-    j.kind = Kind::Array;
-    j.items = std::move(v);
-    return j;
-}
-
-namespace {
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-}  // namespace
-
-const Json* Json::Find(const std::string& key) const {
-    for (const auto& [k, v] : members)
-        if (EqualsNoCase(k, key)) return &v;
-    return nullptr;
-}
-
 std::string FormatNumber(double v) {
     if (!std::isfinite(v)) return "null";
-    char buf[64];
+    char buf[400];  // %.4f of the largest double needs 315 characters
     std::snprintf(buf, sizeof buf, "%.4f", v);
     std::string s = buf;
     while (!s.empty() && s.back() == '0') s.pop_back();
@@ -57,154 +19,149 @@ std::string FormatNumber(double v) {
 }
 
 std::string Quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
-std::string Json::Dump() const {
-    switch (kind) {
-        case Kind::Null:
-            return "null";
-        case Kind::Bool:
-            return number != 0 ? "true" : "false";
-        case Kind::Number:
-            return FormatNumber(number);
-        case Kind::String:
-            return Quote(text);
-        case Kind::Array: {
-            std::string s = "[";
-            for (size_t i = 0; i < items.size(); ++i) s += (i ? "," : "") + items[i].Dump();
-            return s + "]";
-        }
-        case Kind::Object: {
-            std::string s = "{";
-            for (size_t i = 0; i < members.size(); ++i)
-                s += (i ? "," : "") + Quote(members[i].first) + ":" + members[i].second.Dump();
-            return s + "}";
-        }
-    }
-    return "null";
+    return Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 namespace {
 
-void SkipBlanks(const std::string& in, size_t& i) {
-    while (i < in.size() && std::isspace(static_cast<unsigned char>(in[i]))) ++i;
+// Nesting is at most kMaxJsonNesting for a parsed value and 2 for a snapshot.
+void DumpTo(const Json& j, std::string& out) {
+    switch (j.type()) {
+        case Json::value_t::boolean:
+            out += j.get<bool>() ? "true" : "false";
+            return;
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float:
+            out += FormatNumber(j.get<double>());
+            return;
+        case Json::value_t::string:
+            out += Quote(j.get_ref<const std::string&>());
+            return;
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Json& item : j) {
+                if (!first) out += ',';
+                first = false;
+                DumpTo(item, out);
+            }
+            out += ']';
+            return;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, value] : j.items()) {
+                if (!first) out += ',';
+                first = false;
+                out += Quote(key);
+                out += ':';
+                DumpTo(value, out);
+            }
+            out += '}';
+            return;
+        }
+        default:
+            out += "null";
+    }
 }
 
-bool ParseAt(const std::string& in, size_t& i, Json& out) {
-    SkipBlanks(in, i);
-    if (i >= in.size()) return false;
-    const char c = in[i];
-    if (c == '"') {
-        std::string s;
-        ++i;
-        while (i < in.size() && in[i] != '"') {
-            if (in[i] == '\\' && i + 1 < in.size()) {
-                ++i;
-                switch (in[i]) {
-                    case 'n':
-                        s += '\n';
-                        break;
-                    case 'r':
-                        s += '\r';
-                        break;
-                    case 't':
-                        s += '\t';
-                        break;
-                    default:
-                        s += in[i];
-                }
-            } else {
-                s += in[i];
-            }
-            ++i;
-        }
-        if (i >= in.size()) return false;
-        ++i;
-        out = Json::Str(s);
-        return true;
-    }
-    if (c == '[') {
-        ++i;
-        std::vector<Json> items;
-        SkipBlanks(in, i);
-        if (i < in.size() && in[i] == ']') {
-            ++i;
-            out = Json::Arr(items);
-            return true;
-        }
-        while (true) {
-            Json item;
-            if (!ParseAt(in, i, item)) return false;
-            items.push_back(item);
-            SkipBlanks(in, i);
-            if (i < in.size() && in[i] == ',') {
-                ++i;
-                continue;
-            }
-            if (i < in.size() && in[i] == ']') {
-                ++i;
-                break;
-            }
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
+    return true;
+}
+
+// The end of the JSON text, list or object that starts at `begin`, found
+// without recursion; npos when it is not closed or nests too deep.
+size_t EndOfValue(const std::string& in, size_t begin, std::string& error) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = begin; i < in.size(); ++i) {
+        const char c = in[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonNesting) {
+                error = "expect value nests deeper than " + std::to_string(kMaxJsonNesting) +
+                        " brackets";
+                return std::string::npos;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
         }
-        out = Json::Arr(items);
-        return true;
+        if (!quoted && depth <= 0) return i + 1;
     }
-    // A number or a bare word, up to a blank, a comma or a closing bracket.
-    size_t end = i;
-    while (end < in.size() && !std::isspace(static_cast<unsigned char>(in[end])) &&
-           in[end] != ',' && in[end] != ']')
-        ++end;
-    const std::string word = in.substr(i, end - i);
-    i = end;
-    if (word == "true" || word == "false") {
-        out = Json::Flag(word == "true");
-        return true;
-    }
-    char* stop = nullptr;
-    const double v = std::strtod(word.c_str(), &stop);
-    if (!word.empty() && stop && *stop == '\0' && std::isfinite(v))
-        out = Json::Num(v);
-    else
-        out = Json::Str(word);
-    return !word.empty();
+    error = "expect value is not closed";
+    return std::string::npos;
 }
 
 }  // namespace
 
-bool ParseValue(const std::string& in, Json& out, std::string& rest) {
+std::string Dump(const Json& j) {
+    std::string out;
+    DumpTo(j, out);
+    return out;
+}
+
+const Json* FindMember(const Json& object, const std::string& key) {
+    if (!object.is_object()) return nullptr;
+    for (const auto& [k, v] : object.items())
+        if (EqualsNoCase(k, key)) return &v;
+    return nullptr;
+}
+
+bool ParseValue(const std::string& in, Json& out, std::string& rest, std::string& error) {
     size_t i = 0;
-    if (!ParseAt(in, i, out)) return false;
-    rest = in.substr(i);
+    while (i < in.size() && std::isspace(static_cast<unsigned char>(in[i]))) ++i;
+    if (i >= in.size()) {
+        error = "expect needs a field and a value";
+        return false;
+    }
+    const char c = in[i];
+    if (c == '"' || c == '[' || c == '{') {
+        const size_t end = EndOfValue(in, i, error);
+        if (end == std::string::npos) return false;
+        // Flags are numbers in a snapshot, so true and false read as 1 and 0.
+        const Json::parser_callback_t flagsAsNumbers = [](int, Json::parse_event_t event,
+                                                          Json& parsed) {
+            if (event == Json::parse_event_t::value && parsed.is_boolean())
+                parsed = Flag(parsed.get<bool>());
+            return true;
+        };
+        out = Json::parse(in.begin() + static_cast<std::ptrdiff_t>(i),
+                          in.begin() + static_cast<std::ptrdiff_t>(end), flagsAsNumbers, false);
+        if (out.is_discarded()) {
+            error = "not a JSON value: " + in.substr(i, end - i);
+            return false;
+        }
+        rest = in.substr(end);
+        return true;
+    }
+    // A number or a bare word, up to a blank.
+    size_t end = i;
+    while (end < in.size() && !std::isspace(static_cast<unsigned char>(in[end]))) ++end;
+    const std::string word = in.substr(i, end - i);
+    rest = in.substr(end);
+    if (word == "true" || word == "false") {
+        out = Flag(word == "true");
+        return true;
+    }
+    char* stop = nullptr;
+    const double v = std::strtod(word.c_str(), &stop);
+    if (stop && *stop == '\0' && std::isfinite(v))
+        out = v;
+    else
+        out = word;
     return true;
 }
 

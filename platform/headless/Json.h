@@ -1,51 +1,42 @@
-// A small JSON value for the runner's output lines and for `expect` values.
+// JSON values of the runner's output lines and of `expect` values. The value is
+// nlohmann's (its parser and its destructor do not recurse on nesting); numbers
+// are written by this program, since the contract allows at most 4 decimals and
+// nlohmann's shortest-digits output is not always that short.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace qd::headless {
 
-struct Json {
-    enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind kind = Kind::Null;
-    double number = 0;
-    std::string text;
-    std::vector<Json> items;                            // Array
-    std::vector<std::pair<std::string, Json>> members;  // Object, in order
+// Members keep the order they were added in, as the output lines list them.
+using Json = nlohmann::ordered_json;
 
-    Json() = default;
-    static Json Num(double v);
-    static Json Flag(bool v) { return Num(v ? 1 : 0); }  // flags are 0 or 1
-    static Json Bool(bool v) {
-        Json j;
-        j.kind = Kind::Bool;
-        j.number = v ? 1 : 0;
-        return j;
-    }
-    static Json Str(std::string s);
-    static Json Arr(std::vector<Json> v);
-    static Json Obj() {
-        Json j;
-        j.kind = Kind::Object;
-        return j;
-    }
-    Json& Add(std::string key, Json value) {
-        members.emplace_back(std::move(key), std::move(value));
-        return *this;
-    }
-    // Member by name, case-insensitive; nullptr when absent.
-    const Json* Find(const std::string& key) const;
+// An `expect` value may nest this many brackets, no more.
+inline constexpr int kMaxJsonNesting = 64;
 
-    std::string Dump() const;
-};
+inline Json Num(double v) {
+    return v;
+}
+// Flags are 0 or 1.
+inline Json Flag(bool v) {
+    return v ? 1 : 0;
+}
 
-// Numbers as JSON numbers with at most 4 decimals, no trailing zeros.
+// Numbers as JSON numbers with at most 4 decimals, no trailing zeros; null when
+// not finite.
 std::string FormatNumber(double v);
+// A JSON string; bytes that are not UTF-8 become U+FFFD, so every line stays JSON.
 std::string Quote(const std::string& s);
+// One line of JSON, numbers by FormatNumber.
+std::string Dump(const Json& j);
 
-// Parses one JSON value (or a bare word) at the start of `in`; `rest` gets what follows.
-bool ParseValue(const std::string& in, Json& out, std::string& rest);
+// Member by name, case-insensitive; nullptr when absent or not an object.
+const Json* FindMember(const Json& object, const std::string& key);
+
+// Reads one `expect` value at the start of `in`: a JSON text, list or object, or
+// a bare word (a number, true or false as 1 or 0, otherwise a text); `rest` gets
+// what follows. On failure `error` says why.
+bool ParseValue(const std::string& in, Json& out, std::string& rest, std::string& error);
 
 }  // namespace qd::headless

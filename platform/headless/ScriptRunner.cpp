@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -56,14 +57,48 @@ bool ParseNumber(const std::string& word, double& value) {
     return !word.empty() && end && *end == '\0' && std::isfinite(value);
 }
 
+bool AllDigits(const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
+}
+
+// False for anything but digits and for more than 15 significant digits.
 bool ParseWholeNumber(const std::string& word, long long& value) {
-    if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c));
-        }))
-        return false;
-    if (word.size() > 15) return false;
-    value = std::stoll(word);
+    if (!AllDigits(word)) return false;
+    const size_t first = std::min(word.find_first_not_of('0'), word.size() - 1);
+    if (word.size() - first > 15) return false;
+    value = std::stoll(word.substr(first));
     return true;
+}
+
+// Limits of the contract: what a line, a wait and an `expect` value may be.
+constexpr size_t kMaxLineCharacters = 65536;
+constexpr long long kMaxWaitMs = 86'400'000;
+
+enum class LineRead { kLine, kTooLong, kEnd };
+
+// One line without its end (LF or CR LF). Characters are counted as code
+// points; reading stops just past the limit, so an endless line costs nothing.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    size_t characters = 0;
+    bool any = false;
+    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+        any = true;
+        if (c == '\n') break;
+        if ((c & 0xC0) != 0x80) ++characters;
+        // One over the limit may still be the CR of a CR LF.
+        if (characters > kMaxLineCharacters + 1) return LineRead::kTooLong;
+        line += static_cast<char>(c);
+    }
+    if (!any) return LineRead::kEnd;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+        --characters;
+    }
+    return characters > kMaxLineCharacters ? LineRead::kTooLong : LineRead::kLine;
 }
 
 class ScriptError {
@@ -73,20 +108,28 @@ public:
 };
 
 // Compares an expected value with the snapshot's; numbers within the tolerance.
+// Recursion is bounded by the nesting an `expect` value may have.
 bool Matches(const Json& expected, const Json& actual, double tolerance) {
-    if (expected.kind == Json::Kind::Number && actual.kind == Json::Kind::Number)
-        return std::fabs(expected.number - actual.number) <= tolerance;
-    if (expected.kind == Json::Kind::String && actual.kind == Json::Kind::String)
-        return expected.text == actual.text;
-    if (expected.kind == Json::Kind::Array && actual.kind == Json::Kind::Array) {
-        if (expected.items.size() != actual.items.size()) return false;
-        for (size_t i = 0; i < expected.items.size(); ++i)
-            if (!Matches(expected.items[i], actual.items[i], tolerance)) return false;
+    if (expected.is_number() && actual.is_number())
+        return std::fabs(expected.get<double>() - actual.get<double>()) <= tolerance;
+    if (expected.is_string() && actual.is_string()) return expected == actual;
+    if (expected.is_array() && actual.is_array()) {
+        if (expected.size() != actual.size()) return false;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (!Matches(expected[i], actual[i], tolerance)) return false;
+        return true;
+    }
+    if (expected.is_object() && actual.is_object()) {
+        if (expected.size() != actual.size()) return false;
+        for (const auto& [key, value] : expected.items()) {
+            const Json* other = FindMember(actual, key);
+            if (!other || !Matches(value, *other, tolerance)) return false;
+        }
         return true;
     }
     // A bare word that reads as a number, compared with a text field.
-    if (expected.kind == Json::Kind::Number && actual.kind == Json::Kind::String)
-        return FormatNumber(expected.number) == actual.text;
+    if (expected.is_number() && actual.is_string())
+        return FormatNumber(expected.get<double>()) == actual.get_ref<const std::string&>();
     return false;
 }
 
@@ -98,13 +141,13 @@ const Json* FieldOf(const Json& snapshot, const std::string& path) {
     const Json* node = &snapshot;
     std::istringstream parts(p);
     for (std::string part; std::getline(parts, part, '.');) {
-        if (node->kind == Json::Kind::Object) {
-            node = node->Find(part);
-        } else if (node->kind == Json::Kind::Array) {
+        if (node->is_object()) {
+            node = FindMember(*node, part);
+        } else if (node->is_array()) {
             long long i = 0;
-            if (!ParseWholeNumber(part, i) || i >= static_cast<long long>(node->items.size()))
+            if (!ParseWholeNumber(part, i) || i >= static_cast<long long>(node->size()))
                 return nullptr;
-            node = &node->items[static_cast<size_t>(i)];
+            node = &(*node)[static_cast<size_t>(i)];
         } else {
             return nullptr;
         }
@@ -231,8 +274,11 @@ public:
                 throw ScriptError("unknown button " + w[1]);
         } else if (command == "WAIT") {
             arity(2);
+            if (!AllDigits(w[1])) throw ScriptError("not a whole number of ms: " + w[1]);
             long long ms = 0;
-            if (!ParseWholeNumber(w[1], ms)) throw ScriptError("not a whole number of ms: " + w[1]);
+            if (!ParseWholeNumber(w[1], ms) || ms > kMaxWaitMs)
+                throw ScriptError("wait longer than " + std::to_string(kMaxWaitMs) +
+                                  " ms: " + w[1]);
             form.clock.Advance(ms);
         } else if (command == "SHOW") {
             arity(1);
@@ -245,14 +291,16 @@ public:
             Json valueLine = ValueLine(w[1], v.found, v.value);
             const ParameterEntry* e =
                 FindParameterEntry(*form.data, code.groupLetter, code.groupDigit, code.number);
-            if (v.found && e && e->editType == 1)
-                valueLine.Add("text", Json::Str(form.data->currentSettingText));
+            if (v.found && e && e->editType == 1) valueLine["text"] = form.data->currentSettingText;
             Emit(valueLine);
         } else if (command == "SET") {
             arity(3);
             const ParameterCode code = Code(w[1]);
             double v = 0;
             if (!ParseNumber(w[2], v)) throw ScriptError("not a number: " + w[2]);
+            // Values are 32-bit floats; a larger number has no float to become.
+            if (std::fabs(v) > std::numeric_limits<float>::max())
+                throw ScriptError(w[2] + " is out of the range of a parameter value");
             if (!StoreParameterValue(*form.data, code.groupLetter, code.groupDigit, code.number,
                                      static_cast<float>(v)))
                 throw ScriptError("no parameter " + Upper(w[1]));
@@ -265,12 +313,7 @@ public:
         } else if (command == "ITEMS") {
             arity(2);
             const ComboBox* list = ListOf(form, w[1]).first;
-            std::vector<Json> items;
-            for (const std::string& item : list->items) items.push_back(Json::Str(item));
-            Emit(Json::Obj()
-                     .Add("type", Json::Str("items"))
-                     .Add("list", Json::Str(Upper(w[1])))
-                     .Add("items", Json::Arr(items)));
+            Emit({{"type", "items"}, {"list", Upper(w[1])}, {"items", list->items}});
         } else if (command == "SEED") {
             arity(2);
             long long seed = 0;
@@ -294,7 +337,7 @@ public:
         }
     }
 
-    void Emit(const Json& j) { out_ << j.Dump() << '\n' << std::flush; }
+    void Emit(const Json& j) { out_ << Dump(j) << '\n' << std::flush; }
 
 private:
     static void Trace(TSimForm& form, const std::vector<std::string>& w) {
@@ -326,11 +369,7 @@ private:
     }
 
     static Json ValueLine(const std::string& code, bool found, float value) {
-        return Json::Obj()
-            .Add("type", Json::Str("value"))
-            .Add("code", Json::Str(Upper(code)))
-            .Add("found", Json::Bool(found))
-            .Add("value", Json::Num(value));
+        return {{"type", "value"}, {"code", Upper(code)}, {"found", found}, {"value", Num(value)}};
     }
 
     static std::pair<ComboBox*, void (TSimForm::*)()> ListOf(TSimForm& form,
@@ -351,9 +390,9 @@ private:
         std::string rest;
         std::getline(in, rest);
         Json expected;
-        std::string after;
-        if (field.empty() || !ParseValue(rest, expected, after))
-            throw ScriptError("expect needs a field and a value");
+        std::string after, error;
+        if (field.empty()) throw ScriptError("expect needs a field and a value");
+        if (!ParseValue(rest, expected, after, error)) throw ScriptError(error);
         double tolerance = 0.0005;
         const std::vector<std::string> tail = Words(after);
         if (tail.size() > 1) throw ScriptError("too many arguments for expect");
@@ -364,12 +403,11 @@ private:
         if (!actual) throw ScriptError("no snapshot field " + field);
         if (!Matches(expected, *actual, tolerance)) {
             expectFailed = true;
-            Emit(Json::Obj()
-                     .Add("type", Json::Str("expect-failed"))
-                     .Add("line", Json::Num(lineNumber))
-                     .Add("field", Json::Str(field))
-                     .Add("expected", expected)
-                     .Add("actual", *actual));
+            Emit({{"type", "expect-failed"},
+                  {"line", lineNumber},
+                  {"field", field},
+                  {"expected", expected},
+                  {"actual", *actual}});
         }
     }
 
@@ -384,17 +422,16 @@ int RunScript(std::istream& in, std::ostream& out, const std::string& programPat
     Runner runner(out, programPath);
     if (runner.Stopped()) return kFatalStop;
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    for (LineRead read; (read = ReadLine(in, line)) != LineRead::kEnd;) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string command = StripComment(line);
         try {
-            runner.Execute(lineNumber, command);
+            if (read == LineRead::kTooLong)
+                throw ScriptError("line longer than " + std::to_string(kMaxLineCharacters) +
+                                  " characters");
+            runner.Execute(lineNumber, StripComment(line));
         } catch (const ScriptError& e) {
-            runner.Emit(Json::Obj()
-                            .Add("type", Json::Str("error"))
-                            .Add("line", Json::Num(lineNumber))
-                            .Add("text", Json::Str(e.text)));
+            runner.Emit({{"type", "error"}, {"line", lineNumber}, {"text", e.text}});
             return kScriptError;
         }
         if (runner.Stopped()) return kFatalStop;

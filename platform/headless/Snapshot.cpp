@@ -67,7 +67,7 @@ template <typename T, typename F>
 Json ArrayOf(const T& items, F f) {
     std::vector<Json> out;
     for (const auto* item : items) out.push_back(f(*item));
-    return Json::Arr(out);
+    return Json(out);
 }
 
 std::string DisplayText(TSimForm& form, bool honourDark) {
@@ -86,71 +86,64 @@ std::string DisplayText(TSimForm& form, bool honourDark) {
 Json TakeSnapshot(TSimForm& form) {
     const DriveState& s = form.data->state;
     std::vector<Json> blink;
-    for (bool b : form.display.blink) blink.push_back(Json::Flag(b));
+    for (bool b : form.display.blink) blink.push_back(Flag(b));
 
-    Json lamps = Json::Obj();
-    lamps.Add("ALM", Json::Flag(form.ALMLED.lit))
-        .Add("REV", Json::Flag(form.REVLED.lit))
-        .Add("DRV", Json::Flag(form.DRVLED.lit))
-        .Add("FOUT", Json::Flag(form.FOUTLED.lit))
-        .Add("RUN", Json::Flag(form.RUNLED.lit))
-        .Add("LORE", Json::Flag(form.LOCAL_REMOTE_LED.lit));
+    Json lamps = {{"ALM", Flag(form.ALMLED.lit)}, {"REV", Flag(form.REVLED.lit)},
+                  {"DRV", Flag(form.DRVLED.lit)}, {"FOUT", Flag(form.FOUTLED.lit)},
+                  {"RUN", Flag(form.RUNLED.lit)}, {"LORE", Flag(form.LOCAL_REMOTE_LED.lit)}};
 
-    Json outputs = Json::Obj();
-    outputs.Add("MA", Json::Flag(form.MA.lit))
-        .Add("MB", Json::Flag(form.MB.lit))
-        .Add("P1", Json::Flag(form.P1.lit))
-        .Add("P2", Json::Flag(form.P2.lit))
-        .Add("AM", Json::Num(form.AMOUTPUT.value))
-        .Add("MP", Json::Num(form.MPOUTPUT.value))
-        .Add("AMpowered", Json::Flag(form.AMOUTPUT.powered))
-        .Add("MPpowered", Json::Flag(form.MPOUTPUT.powered))
-        .Add("RPM", Json::Num(form.RPM.value))
-        .Add("fan", Json::Flag(form.MOTOR.running));
+    Json outputs = {{"MA", Flag(form.MA.lit)},
+                    {"MB", Flag(form.MB.lit)},
+                    {"P1", Flag(form.P1.lit)},
+                    {"P2", Flag(form.P2.lit)},
+                    {"AM", Num(form.AMOUTPUT.value)},
+                    {"MP", Num(form.MPOUTPUT.value)},
+                    {"AMpowered", Flag(form.AMOUTPUT.powered)},
+                    {"MPpowered", Flag(form.MPOUTPUT.powered)},
+                    {"RPM", Num(form.RPM.value)},
+                    {"fan", Flag(form.MOTOR.running)}};
 
-    Json j = Json::Obj();
-    j.Add("type", Json::Str("snapshot"))
-        .Add("t", Json::Num(static_cast<double>(form.clock.Now())))
-        .Add("state", Json::Num(form.panel.state))
-        .Add("segments", ArrayOf(form.Digits(),
-                                 [](const SevenSegmentChar& d) { return Json::Num(d.segments); }))
-        .Add("dark",
-             ArrayOf(form.Digits(), [](const SevenSegmentChar& d) { return Json::Flag(d.dark); }))
-        .Add("points", ArrayOf(form.Points(), [](const Lamp& l) { return Json::Flag(l.lit); }))
-        .Add("blink", Json::Arr(blink))
-        .Add("display", Json::Str(DisplayText(form, true)))
-        .Add("text", Json::Str(DisplayText(form, false)))
-        .Add("lamps", lamps)
-        .Add("status", Json::Str(form.StatusLabel.text))
-        .Add("info", Json::Str(form.InfoLabel.text))
-        .Add("current2", Json::Str(form.Output_current2.text))
-        .Add("outputs", outputs)
-        .Add("editValue", Json::Num(form.panel.editValue))
-        .Add("digitCursor", Json::Num(form.panel.digitCursor))
-        .Add("keyLock", Json::Flag(form.panel.keyLock))
-        .Add("verifyCount", Json::Num(form.panel.verifyCount))
-        .Add("outputFrequency", Json::Num(s.outputFrequency))
-        .Add("frequencyReference", Json::Num(s.frequencyReference))
-        .Add("motorFrequency", Json::Num(s.motorFrequency))
-        .Add("outputCurrent", Json::Num(s.outputCurrent))
-        .Add("outputVoltage", Json::Num(s.outputVoltage))
-        .Add("outputTorque", Json::Num(s.outputTorque))
-        .Add("overloadEstimate", Json::Num(form.sim.overloadEstimate))
-        .Add("runningForward", Json::Flag(s.runningForward))
-        .Add("runningReverse", Json::Flag(s.runningReverse))
-        .Add("runFlashing", Json::Flag(form.sim.runFlashing))
-        .Add("runBlocked", Json::Flag(s.runBlocked))
-        .Add("localMode", Json::Flag(s.localMode))
-        .Add("reverseSelected", Json::Flag(s.reverseSelected))
-        .Add("faultLatched", Json::Flag(s.faultLatched))
-        .Add("faultShown", Json::Flag(s.faultShown))
-        .Add("errorState", Json::Num(s.errorState))
-        .Add("errorIndex", Json::Num(s.errorIndex))
-        .Add("alarmActive", Json::Flag(s.alarmActive))
-        .Add("alarmShowRequest", Json::Flag(s.alarmShowRequest))
-        .Add("activeColumn", Json::Num(s.activeColumn))
-        .Add("lastInitialisation", Json::Num(s.lastInitialisation));
-    return j;
+    return {
+        {"type", "snapshot"},
+        {"t", Num(static_cast<double>(form.clock.Now()))},
+        {"state", Num(form.panel.state)},
+        {"segments",
+         ArrayOf(form.Digits(), [](const SevenSegmentChar& d) { return Num(d.segments); })},
+        {"dark", ArrayOf(form.Digits(), [](const SevenSegmentChar& d) { return Flag(d.dark); })},
+        {"points", ArrayOf(form.Points(), [](const Lamp& l) { return Flag(l.lit); })},
+        {"blink", Json(blink)},
+        {"display", Json(DisplayText(form, true))},
+        {"text", Json(DisplayText(form, false))},
+        {"lamps", lamps},
+        {"status", Json(form.StatusLabel.text)},
+        {"info", Json(form.InfoLabel.text)},
+        {"current2", Json(form.Output_current2.text)},
+        {"outputs", outputs},
+        {"editValue", Num(form.panel.editValue)},
+        {"digitCursor", Num(form.panel.digitCursor)},
+        {"keyLock", Flag(form.panel.keyLock)},
+        {"verifyCount", Num(form.panel.verifyCount)},
+        {"outputFrequency", Num(s.outputFrequency)},
+        {"frequencyReference", Num(s.frequencyReference)},
+        {"motorFrequency", Num(s.motorFrequency)},
+        {"outputCurrent", Num(s.outputCurrent)},
+        {"outputVoltage", Num(s.outputVoltage)},
+        {"outputTorque", Num(s.outputTorque)},
+        {"overloadEstimate", Num(form.sim.overloadEstimate)},
+        {"runningForward", Flag(s.runningForward)},
+        {"runningReverse", Flag(s.runningReverse)},
+        {"runFlashing", Flag(form.sim.runFlashing)},
+        {"runBlocked", Flag(s.runBlocked)},
+        {"localMode", Flag(s.localMode)},
+        {"reverseSelected", Flag(s.reverseSelected)},
+        {"faultLatched", Flag(s.faultLatched)},
+        {"faultShown", Flag(s.faultShown)},
+        {"errorState", Num(s.errorState)},
+        {"errorIndex", Num(s.errorIndex)},
+        {"alarmActive", Flag(s.alarmActive)},
+        {"alarmShowRequest", Flag(s.alarmShowRequest)},
+        {"activeColumn", Num(s.activeColumn)},
+        {"lastInitialisation", Num(s.lastInitialisation)}};
 }
 
 }  // namespace qd::headless

@@ -154,6 +154,13 @@ void QtWindowSystem::CloseMainWindow() {
     if (closeMainWindow) closeMainWindow();
 }
 
+// ----------------------------------------------------------------- platform
+
+QtPlatform::QtPlatform() {
+    // A settings file that could not be used is a warning like any other box.
+    settings.notice = [this](const std::string& text) { messages.Warning(text); };
+}
+
 // --------------------------------------------------------------- fatal stop
 
 void QtFatalStop::Stop(const std::string& message) {

@@ -73,6 +73,10 @@ public:
 };
 
 struct QtPlatform {
+    QtPlatform();
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
     QtMessageBoxes messages;
     QtWindowSystem windows;
     QtDesktopShell shell;

@@ -1,10 +1,12 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QVariant>
 
 namespace qd::qt {
@@ -29,11 +31,12 @@ QString StoredKey(const QSettings& s, const QString& key) {
     return {};
 }
 
+constexpr qint64 kMaxBytes = 1024 * 1024;
+
 // Whether the file can be a settings file at all: small UTF-8 text. Qt keeps
 // parsed files in a cache, so its own parse status is not seen by every
 // instance and cannot be relied on to keep a damaged file from being replaced.
 bool LooksLikeSettings(const QString& file) {
-    constexpr qint64 kMaxBytes = 1024 * 1024;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxBytes) return false;
     const QByteArray bytes = f.readAll();
@@ -46,6 +49,36 @@ bool LooksLikeSettings(const QString& file) {
     return !utf8.hasError();
 }
 
+QByteArray Contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether Qt writes the file back byte for byte. Qt reads a line without "="
+// or a broken section header without an error and drops it on its next write,
+// so only a file that survives a rewrite may be rewritten in place. The trial
+// runs on a copy.
+bool RewritesUnchanged(const QString& file) {
+    const QByteArray bytes = Contents(file);
+    QTemporaryDir dir;
+    if (!dir.isValid()) return false;
+    const QString copy = dir.filePath(QStringLiteral("trial.conf"));
+    {
+        QFile f(copy);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
+    }
+    {
+        QSettings s(copy, QSettings::IniFormat);
+        const QStringList keys = s.allKeys();
+        if (s.status() != QSettings::NoError) return false;
+        if (keys.isEmpty()) return bytes.trimmed().isEmpty();
+        s.setValue(keys.first(), s.value(keys.first()));
+        s.sync();
+        if (s.status() != QSettings::NoError) return false;
+    }
+    return Contents(copy) == bytes;
+}
+
 // Creates the folder and an empty file readable by the owner only, before
 // anything is written into it.
 bool PrepareFile(const QString& file) {
@@ -56,9 +89,18 @@ bool PrepareFile(const QString& file) {
         QFile::setPermissions(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                       QFileDevice::ExeOwner);
     }
-    if (info.exists()) return info.isFile() && LooksLikeSettings(file);
+    if (info.exists()) return info.isFile();
     QFile f(file);
     return f.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
+}
+
+QString KeptMessage(const QString& file) {
+    return QStringLiteral(
+               "The settings file %1 cannot be read: it is not a text settings file "
+               "or is larger than 1 MiB. It was left as it is; every setting has its "
+               "default, and settings changed in this run are not saved. Move the "
+               "file away to start with a new one.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 }  // namespace
@@ -71,8 +113,48 @@ QString QtSettingsStore::DefaultFile() {
 
 QtSettingsStore::QtSettingsStore() : file_(DefaultFile()) {}
 
+void QtSettingsStore::Tell(const QString& message) {
+    if (told_) return;
+    told_ = true;
+    if (notice) notice(message.toStdString());
+}
+
+// A file that cannot be read back exactly goes to a dated backup beside it; the
+// fresh file starts with every value Qt could read from it.
+bool QtSettingsStore::MoveAside() {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = file_ + QStringLiteral(".") + stamp + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = file_ + QStringLiteral(".%1-%2.bak").arg(stamp).arg(n);
+    if (!QFile::rename(file_, backup)) {
+        Tell(QStringLiteral("The settings file %1 holds lines the simulator cannot read back "
+                            "exactly, and it could not be moved aside. It was left as it is; "
+                            "settings changed in this run are not saved.")
+                 .arg(QDir::toNativeSeparators(file_)));
+        return false;
+    }
+    if (!PrepareFile(file_)) return false;
+    {
+        const QSettings old(backup, QSettings::IniFormat);
+        QSettings fresh(file_, QSettings::IniFormat);
+        const QStringList keys = old.allKeys();
+        for (const QString& k : keys) fresh.setValue(k, old.value(k));
+    }
+    QFile::setPermissions(file_, kOwnerOnly);
+    Tell(QStringLiteral("The settings file %1 held lines the simulator cannot read back exactly. "
+                        "It was moved to %2, and a new settings file was started with the "
+                        "settings that could be read.")
+             .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(backup)));
+    return true;
+}
+
 bool QtSettingsStore::Read(const std::string& key, std::string& value) {
-    if (!QFileInfo(file_).isFile() || !LooksLikeSettings(file_)) return false;
+    const QFileInfo info(file_);
+    if (!info.exists()) return false;
+    if (!info.isFile() || !LooksLikeSettings(file_)) {
+        Tell(KeptMessage(file_));
+        return false;
+    }
     QSettings s(file_, QSettings::IniFormat);
     // The file is parsed on first access; only then does the status tell.
     const QString stored = StoredKey(s, SettingsKey(key));
@@ -86,6 +168,12 @@ bool QtSettingsStore::Read(const std::string& key, std::string& value) {
 }
 
 bool QtSettingsStore::Write(const std::string& key, const std::string& value) {
+    const QFileInfo info(file_);
+    if (info.exists() && (!info.isFile() || !LooksLikeSettings(file_))) {
+        Tell(KeptMessage(file_));
+        return false;
+    }
+    if (info.exists() && !RewritesUnchanged(file_) && !MoveAside()) return false;
     if (!PrepareFile(file_)) return false;
     QSettings s(file_, QSettings::IniFormat);
     const QString spelled = SettingsKey(key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "app/Platform.h"
@@ -12,6 +13,12 @@ namespace qd::qt {
 // unset). Keys are written as the program spells them, "/" between the parts;
 // on reading, names that differ only in case are the same key. The file holds
 // the proxy password, so only its owner may read it.
+//
+// A file is rewritten in place only when Qt would write it back byte for byte.
+// One that is not text or is too large is left untouched (nothing is saved); a
+// text file that Qt reads loosely (a line without "=", a strange section header)
+// is moved aside to a dated backup and a fresh file keeps what could be read.
+// Either way the user is told once, with the place of the old file.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
@@ -22,8 +29,14 @@ public:
 
     static QString DefaultFile();
 
+    // Receives the one message of this store about a file it could not use.
+    std::function<void(const std::string& message)> notice;
+
 private:
+    void Tell(const QString& message);
+    bool MoveAside();
     QString file_;
+    bool told_ = false;
 };
 
 }  // namespace qd::qt

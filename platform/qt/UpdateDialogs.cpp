@@ -69,7 +69,8 @@ private:
 QLineEdit* Edit(QWidget* parent, QFormLayout* layout, TProxyForm& proxy, EditField& field) {
     auto* edit = new QLineEdit(Q(field.text), parent);
     edit->setObjectName(Q(field.name));
-    edit->setMaxLength(static_cast<int>(field.maxLength));
+    // No QLineEdit length: it counts UTF-16 units and may cut a character in two;
+    // the field cuts by characters and the text is put back.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, &proxy, &field](const QString& t) {
         proxy.SetText(field, t.toStdString());
         if (Q(field.text) != t) edit->setText(Q(field.text));

@@ -18,13 +18,16 @@ struct RegistryFixture : ::testing::Test {
 
 TEST_F(RegistryFixture, StoredTextsReadAsBooleansAndIntegers) {
     const struct {
-        const char* text;
+        std::string text;
         bool asBool;        // read with the default false
         int32_t asInteger;  // read with the default 8080
     } cases[] = {
         {"1", true, 1},    {"2", true, 2},       {"0", false, 0},
         {"-1", false, -1}, {"80a", false, 8080}, {"yes", false, 8080},
         {"", false, 8080}, {" 5", false, 8080},  {"99999999999", false, 8080},
+        // Found by fuzzing: other white space first or a NUL inside read as 5.
+        {"\v5", false, 8080}, {"\n5", false, 8080}, {std::string("5\0x", 3), false, 8080},
+        {"+7", true, 7},
     };
     for (const auto& c : cases) {
         Stored("PROXY", "PORT", c.text);

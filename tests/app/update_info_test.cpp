@@ -78,5 +78,37 @@ TEST(UpdateInfoTest, MalformedFilesAreNoInformation) {
     for (const std::string& text : cases) EXPECT_FALSE(ParseUpdateInfo(text)) << text;
 }
 
+// The document calls a file with a control character or with bytes that are not
+// UTF-8 invalid; DEL, C1 controls and broken UTF-8 used to pass in the notes.
+TEST(UpdateInfoTest, OnlyCleanUtf8TextIsInformation) {
+    const std::string ok = "version=1.00.700\nurl=a.bin\nsize=10\nsha256=" + kSha + "\n";
+    const struct {
+        std::string notes;
+        bool valid;
+    } cases[] = {
+        {"Faster start-up; caf\xc3\xa9, \xe2\x82\xac 5, \xf0\x9f\x9a\x80", true},
+        {"tab\there", true},
+        {"del\x7f", false},
+        {"next line\xc2\x85", false},  // U+0085, a C1 control
+        {"csi\xc2\x9b", false},        // U+009B
+        {"latin-1 caf\xe9", false},    // not UTF-8
+        {"overlong \xc0\xaf", false},
+        {"surrogate \xed\xa0\x80", false},
+        {"beyond \xf4\x90\x80\x80", false},
+        {"cut \xe2\x82", false},
+        {"stray \x80", false},
+        {"lone\rcarriage return", false},
+        {"escape \x1b[2J", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseUpdateInfo(File(ok + "notes=" + c.notes + "\n")).has_value(), c.valid)
+            << c.notes;
+    // At most 64 KiB, whatever it holds.
+    const std::string padded = File(ok);
+    EXPECT_TRUE(ParseUpdateInfo(padded + std::string(kMaxUpdateInfoSize - padded.size(), '\n')));
+    EXPECT_FALSE(
+        ParseUpdateInfo(padded + std::string(kMaxUpdateInfoSize - padded.size() + 1, '\n')));
+}
+
 }  // namespace
 }  // namespace qd

@@ -148,6 +148,55 @@ TEST(UpdateWindowsTest, PortFieldTakesDigitsAndIsLimitedWhenLeft) {
     EXPECT_EQ(proxy.ProxyAddress.text.size(), 60u);
 }
 
+// A password of "x" and 40 "é" came back as "x", 29 "é" and U+FFFD after one
+// start: the fields were cut to 60 bytes and written back at every start.
+TEST(UpdateWindowsTest, StoredProxyTextsSurviveStartsWhole) {
+    std::string e40, e70;
+    for (int i = 0; i < 40; ++i) e40 += "\xc3\xa9";
+    for (int i = 0; i < 70; ++i) e70 += "\xc3\xa9";
+    RecordingPlatform p;
+    p.SeedReturningUser();
+    p.store[kBase + "PROXY\\USE"] = "2";  // reads as true
+    p.store[kBase + "PROXY\\ADDR"] = e70;
+    p.store[kBase + "PROXY\\PORT"] = "092724";  // shown as 92724, limited only when left
+    p.store[kBase + "PROXY\\PW"] = "x" + e40;
+    const auto before = p.store;
+    for (int start = 0; start < 2; ++start) {
+        Program program = StartProgram(p.services, Folder());
+        const TProxyForm& proxy = program.form->updateWindows.proxy;
+        EXPECT_EQ(proxy.ProxyPassword.text, "x" + e40);
+        EXPECT_EQ(proxy.ProxyAddress.text, e70.substr(0, 120));  // 60 characters shown
+        EXPECT_EQ(p.proxy.password, "x" + e40);
+        // The program setup's Accept loads and saves again.
+        program.form->updateWindows.setup.CtrlOKClick(*program.form);
+    }
+    for (const char* value : {"USE", "ADDR", "PORT", "UN", "PW"})
+        EXPECT_EQ(p.store[kBase + "PROXY\\" + value], before.count(kBase + "PROXY\\" + value)
+                                                          ? before.at(kBase + "PROXY\\" + value)
+                                                          : "")
+            << value;
+
+    // A field the user changes is written, and changing it back is written too.
+    Program program = StartProgram(p.services, Folder());
+    TProxyForm& proxy = program.form->updateWindows.proxy;
+    proxy.SetText(proxy.ProxyPassword, "new");
+    proxy.CtrlOKClick(*program.form);
+    EXPECT_EQ(p.store[kBase + "PROXY\\PW"], "new");
+    proxy.SetText(proxy.ProxyPassword, "x" + e40);
+    proxy.CtrlOKClick(*program.form);
+    EXPECT_EQ(p.store[kBase + "PROXY\\PW"], "x" + e40);
+}
+
+TEST(UpdateWindowsTest, FieldsAreCutByCharactersNeverInsideOne) {
+    TProxyForm proxy;
+    std::string typed = "ab";
+    for (int i = 0; i < 70; ++i) typed += "\xe2\x82\xac";  // euro signs, three bytes each
+    proxy.SetText(proxy.ProxyUsername, typed);
+    EXPECT_EQ(proxy.ProxyUsername.text, typed.substr(0, 2 + 58 * 3));
+    proxy.SetText(proxy.ProxyPassword, std::string(59, 'p') + "\xf0\x9f\x94\x91!");
+    EXPECT_EQ(proxy.ProxyPassword.text, std::string(59, 'p') + "\xf0\x9f\x94\x91");
+}
+
 TEST(UpdateWindowsTest, UntickingTheProxyKeepsTheTypedFields) {
     Started s;
     TSimForm& f = s.f();

@@ -68,8 +68,6 @@ TEST(ScriptRunnerTest, LooksUpParametersMonitorsAndLists) {
     EXPECT_EQ(r.lines[2], R"({"type":"value","code":"H1-03","found":true,"value":20,)"
                           R"x("text":"14 Fault reset (Reset when turned ON)"})x");
     EXPECT_EQ(r.lines[3], R"({"type":"value","code":"U1-15","found":false,"value":0})");
-    Json items;
-    std::string rest;
     const std::string& line = r.lines[4];
     EXPECT_EQ(line.rfind(R"({"type":"items","list":"FAULT","items":["bUS, Option Communication Error",)", 0), 0u);
     EXPECT_NE(line.find(R"("CPF25, ")"), std::string::npos);
@@ -102,6 +100,7 @@ TEST(ScriptRunnerTest, AScriptErrorStopsTheRunWithStatusTwo) {
         {"wait -5\n", 1},
         {"expect nosuchfield 1\n", 1},
         {"set Z9-99 1\n", 1},
+        {"set C1-01 1e39\n", 1},  // no float that large
     };
     for (const auto& c : cases) {
         const RunResult r = RunLines(c.script);
@@ -136,7 +135,97 @@ TEST(JsonTest, NumbersHaveAtMostFourDecimals) {
     EXPECT_EQ(FormatNumber(0.12f), "0.12");
     EXPECT_EQ(FormatNumber(1.23456), "1.2346");
     EXPECT_EQ(FormatNumber(-0.00001), "0");
+    // Where a shortest-digits writer gives 771029.3799000001.
+    EXPECT_EQ(Dump(Json::array({Num(771029.37988411565), 3u, -2})), "[771029.3799,3,-2]");
     EXPECT_EQ(Quote("a\"b\\c\r"), R"("a\"b\\c\r")");
+    // Bytes that are not UTF-8 would make the line no JSON at all.
+    EXPECT_EQ(Quote("x\xff"), "\"x\xef\xbf\xbd\"");
+}
+
+TEST(JsonTest, ExpectValuesReadAsJsonOrABareWord) {
+    const struct {
+        const char* text;
+        const char* value;  // as dumped; nullptr when refused
+        const char* rest;
+    } cases[] = {
+        {" 12.5 0.1", "12.5", " 0.1"},
+        {" F", "\"F\"", ""},
+        {" true", "1", ""},
+        {R"( "a \"b\" [c]" 2)", R"("a \"b\" [c]")", " 2"},
+        {" [1, [true, \"]\"], {\"A\": 2}] x", R"([1,[1,"]"],{"A":2}])", " x"},
+        {" [1, 2", nullptr, ""},
+        {" [1 2]", nullptr, ""},
+        {" \"open", nullptr, ""},
+        {"", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        Json value;
+        std::string rest, error;
+        const bool ok = ParseValue(c.text, value, rest, error);
+        EXPECT_EQ(ok, c.value != nullptr) << c.text;
+        if (ok) {
+            EXPECT_EQ(Dump(value), c.value) << c.text;
+            EXPECT_EQ(rest, c.rest) << c.text;
+        } else {
+            EXPECT_FALSE(error.empty()) << c.text;
+        }
+    }
+}
+
+// The limits of a line, of an `expect` value's nesting and of a wait. Each was
+// a crash or a hang: a value of 30 000 brackets overflowed the stack, and an
+// enormous wait never ended.
+TEST(ScriptRunnerTest, LimitsOfTheContractAreScriptErrors) {
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
+    };
+    std::string e;
+    for (int i = 0; i < 65536; ++i) e += "\xc3\xa9";  // characters, not bytes
+    const struct {
+        std::string script;
+        int errorLine;  // 0: no error
+    } cases[] = {
+        {"show\nexpect state " + std::string(30000, '[') + "\n", 2},
+        {"expect state " + nested(64) + "\n", 0},
+        {"expect state " + nested(65) + "\n", 1},
+        {"expect state [\"" + std::string(200, '[') + "\"]\n", 0},  // inside a text
+        {"wait 999999999999999\n", 1},
+        {"wait 86400001\n", 1},
+        {"wait 00000000000000000010\nexpect t 10\n", 0},
+        {"#" + std::string(65535, 'x') + "\r\nshow\n", 0},
+        {"show\n#" + std::string(65536, 'x') + "\n", 2},
+        {"#" + e.substr(2) + "\n", 0},
+        {"#" + e + "\n", 1},
+        {"#" + std::string(1 << 24, 'x'), 1},  // no line end at all
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunLines(c.script);
+        const std::string what = c.script.substr(0, 40);
+        if (c.errorLine == 0) {
+            EXPECT_NE(r.status, kScriptError) << what;
+            continue;
+        }
+        EXPECT_EQ(r.status, kScriptError) << what;
+        ASSERT_FALSE(r.lines.empty()) << what;
+        EXPECT_EQ(r.lines.back().rfind(
+                      R"({"type":"error","line":)" + std::to_string(c.errorLine) + ",", 0),
+                  0u)
+            << what << " " << r.lines.back().substr(0, 200);
+    }
+}
+
+TEST(ScriptRunnerTest, EveryLineIsAJsonObjectWhateverTheScriptHolds) {
+    const RunResult r = RunLines(
+        "expect display \"\xff\"\n"
+        "expect state [1,\"\x80\"]\n"
+        "key \xc3\x28\n");
+    EXPECT_EQ(r.status, kScriptError);
+    ASSERT_FALSE(r.lines.empty());
+    for (const std::string& line : r.lines) {
+        const Json j = Json::parse(line, nullptr, false);
+        EXPECT_TRUE(j.is_object()) << line;
+    }
 }
 
 }  // namespace

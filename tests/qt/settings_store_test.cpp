@@ -22,8 +22,18 @@ struct Store {
     QString file = dir.filePath(QStringLiteral("Torvane/QD720.conf"));
     QtSettingsStore store{file};
     TReg reg{store};
+    QStringList notices;
 
-    Store() { reg.Path = qd::kSettingsPath; }
+    Store() {
+        reg.Path = qd::kSettingsPath;
+        store.notice = [this](const std::string& m) { notices << QString::fromStdString(m); };
+    }
+    // The files beside the settings file other than itself: backups.
+    QStringList Backups() const {
+        QStringList names = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files);
+        names.removeAll(QFileInfo(file).fileName());
+        return names;
+    }
     void WriteRaw(const QByteArray& text) {
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
@@ -174,6 +184,63 @@ private slots:
         QCOMPARE(s.reg.ReadInteger("PROXY", "PORT", 8080), 8080);
         s.reg.WriteBool("PRG", "L30", false);
         QCOMPARE(s.Raw(), garbage);
+        // Said once, with where the file is; before, both first-run questions
+        // came back at every start with no word why.
+        QCOMPARE(s.notices.size(), 1);
+        QVERIFY(s.notices[0].contains(s.file));
+        QVERIFY(s.Backups().isEmpty());
+
+        Store big;
+        big.WriteRaw("[PRG]\n" + QByteArray(2 * 1024 * 1024, ';'));
+        big.reg.WriteBool("PRG", "L30", false);
+        QCOMPARE(big.Raw().size(), 2 * 1024 * 1024 + 6);
+        QCOMPARE(big.notices.size(), 1);
+    }
+
+    // Qt reads such a file without an error, and its next write dropped the
+    // lines it did not understand.
+    void aFileQtCannotWriteBackIsMovedAsideFirst_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("line without =")
+            << QByteArray("[SOFTWARE]\nTorvane\\QD720\\SETUP\\PRG\\L30=0\nmy proxy notes\n");
+        QTest::newRow("odd header")
+            << QByteArray("[[[]]]\n[SOFTWARE]\nTorvane\\QD720\\SETUP\\PRG\\L30=0\n");
+        QTest::newRow("comment") << QByteArray(
+            "; kept by hand\n[SOFTWARE]\nTorvane\\QD720\\SETUP\\PRG\\L30=0\n");
+    }
+    void aFileQtCannotWriteBackIsMovedAsideFirst() {
+        QFETCH(QByteArray, text);
+        Store s;
+        s.WriteRaw(text);
+        s.reg.WriteBool("PRG", "T01", true);
+        s.reg.WriteString("PROGRAM", "VERSION", "1.00.600");
+        // The old file whole in a dated backup, named in the one message.
+        const QStringList backups = s.Backups();
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups[0].startsWith(QStringLiteral("QD720.conf.")));
+        QVERIFY(backups[0].endsWith(QStringLiteral(".bak")));
+        QFile backup(QFileInfo(s.file).absolutePath() + QLatin1Char('/') + backups[0]);
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), text);
+        QCOMPARE(s.notices.size(), 1);
+        QVERIFY(s.notices[0].contains(backups[0]));
+        // The fresh file keeps what could be read, and the new values.
+        QCOMPARE(s.reg.ReadBool("PRG", "L30", true), false);
+        QCOMPARE(s.reg.ReadBool("PRG", "T01", false), true);
+    }
+
+    void aFileTheProgramWroteIsRewrittenInPlace() {
+        Store s;
+        s.reg.WriteBool("PRG", "L30", false);
+        s.reg.WriteString("PROXY", "PW", "p, w=\"x\" \xc3\xa9");
+        s.reg.WriteInteger("PROXY", "PORT", 3128);
+        s.reg.WriteBool("PRG", "VY2", false);
+        s.reg.WriteString("PROGRAM", "VERSION", "1.00.600");
+        QtSettingsStore again(s.file);
+        again.notice = s.store.notice;
+        QVERIFY(again.Write("SOFTWARE\\Torvane\\QD720\\SETUP\\PRG\\L2", "1"));
+        QVERIFY(s.notices.isEmpty());
+        QVERIFY(s.Backups().isEmpty());
     }
 
     void anUnusableFolderOrFileSkipsWrites() {
