@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(qd::kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(qd::kApplicationTitle));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qd720sim"));
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
