@@ -39,6 +39,13 @@ WaitFor() {
   done
 }
 
+# Ended PID: the process has exited (a child not yet waited for is a zombie).
+Ended() {
+  local stat
+  stat=$(ps -o stat= -p "$1") || return 0
+  [[ $stat == Z* ]]
+}
+
 Cleanup() {
   [ -n "$_sim" ] && kill "$_sim" 2>/dev/null
   [ -n "$_xvfb" ] && kill "$_xvfb" 2>/dev/null
@@ -123,7 +130,8 @@ ReferenceRunner() {
       return
     fi
   done
-  (cmake --preset release && cmake --build --preset release --target qd720-script) >&2
+  (cmake --preset release && cmake --build --preset release --target qd720-script) \
+    > "$out/reference-build.log" 2>&1 || { cat "$out/reference-build.log" >&2; return 1; }
   echo "$here/build/release/qd720-script"
 }
 
@@ -131,7 +139,7 @@ ReferenceRunner() {
 # collection, the Help menu opens a manual. The desktop's opener is a stand-in
 # that records what it was asked to open.
 DesktopChecks() {
-  local root=$1 n display wid help
+  local root=$1 n display wid
   for n in $(seq 90 140); do [ -e "/tmp/.X$n-lock" ] || break; done
   display=:$n
   Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
@@ -169,9 +177,7 @@ INI
     xdotool windowfocus --sync "$wid" key F1 2>/dev/null || true
     check "F1 opens the help collection from /usr/lib/qd720sim" \
       WaitFor 20 FindWindow 'Simulator Help'
-    help=$(FindWindow 'Simulator Help' || true)
     import -window root "$out/help.png" 2>/dev/null || true
-    [ -n "$help" ] && xdotool windowclose "$help" 2>/dev/null || true
 
     # Help menu: Help contents, Simulator Information, the Quick Start Guide.
     xdotool windowfocus --sync "$wid" key alt+h 2>/dev/null || true
@@ -181,12 +187,15 @@ INI
       WaitFor 20 grep -q '/usr/lib/qd720sim/DOCQ482157300.PDF' "$root/tmp/opened"
     cp "$root/tmp/opened" "$out/opened.txt" 2>/dev/null || true
     import -window root "$out/after-manual.png" 2>/dev/null || true
+    # With the help still open: the program ends with its main window.
     xdotool windowfocus --sync "$wid" key alt+x 2>/dev/null || true
   fi
-  check "qd720sim ends on Alt+X" WaitFor 20 bash -c "! kill -0 $_sim"
+  check "qd720sim ends on Alt+X, its help window open" WaitFor 20 Ended "$_sim"
   kill "$_sim" 2>/dev/null || true
-  wait "$_sim" 2>/dev/null || true
+  local status=0
+  wait "$_sim" 2>/dev/null || status=$?
   _sim=
+  check "qd720sim exits with status 0" test "$status" -eq 0
   kill "$_xvfb" 2>/dev/null || true
   wait "$_xvfb" 2>/dev/null || true
   _xvfb=
