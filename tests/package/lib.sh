@@ -167,8 +167,10 @@ INI
 
   export DISPLAY=$display
   FindWindow() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; }
-  check "qd720sim from /usr/bin shows its window" WaitFor 30 FindWindow '^QD720 Programming Simulator$|Programming Simulator [^H]*$'
-  wid=$(FindWindow '^QD720 Programming Simulator$|Programming Simulator [^H]*$' || true)
+  # Qt adds the application's display name to the title.
+  local main='^QD720 Programming Simulator($| — )'
+  check "qd720sim from /usr/bin shows its window" WaitFor 30 FindWindow "$main"
+  wid=$(FindWindow "$main" || true)
   # The splash goes after a few seconds; wait for the window alone.
   WaitFor 10 bash -c "! xdotool search --onlyvisible --name '' | grep -v -x '$wid' | grep -q ." || true
   import -window root "$out/window.png" 2>/dev/null || true
