@@ -23,6 +23,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("QD720 Programming Simulator Help"));
+    // The program ends with its main window, even while the help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(820, 640);
 
     browser_ = new HelpBrowser(this);

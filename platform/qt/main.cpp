@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // No display name: the desktop would add it to every window's own title.
     QApplication::setApplicationName(QString::fromLatin1(qd::kApplicationTitle));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qd720sim"));
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
