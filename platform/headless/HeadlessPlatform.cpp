@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/headless/Json.h"
+#include "script/Json.h"
 
 namespace qd::headless {
 
@@ -41,11 +41,11 @@ void HeadlessPlatform::SeedReturningUser() {
 }
 
 void HeadlessPlatform::Message(const char* kind, const std::string& text) {
-    out_ << Dump({{"type", "message"}, {"kind", kind}, {"text", text}}) << '\n' << std::flush;
+    out_ << script::Dump({{"type", "message"}, {"kind", kind}, {"text", text}}) << '\n' << std::flush;
 }
 
 void HeadlessPlatform::ShowModal(const std::string& windowName) {
-    out_ << Dump({{"type", "dialog"}, {"name", windowName}}) << '\n' << std::flush;
+    out_ << script::Dump({{"type", "dialog"}, {"name", windowName}}) << '\n' << std::flush;
 }
 
 void HeadlessPlatform::CloseMainWindow() {
@@ -57,7 +57,7 @@ void HeadlessPlatform::CloseMainWindow() {
 void HeadlessPlatform::Stop(const std::string& message) {
     if (fatalStopped) return;
     fatalStopped = true;
-    out_ << Dump({{"type", "fatal"}, {"text", message}}) << '\n' << std::flush;
+    out_ << script::Dump({{"type", "fatal"}, {"text", message}}) << '\n' << std::flush;
 }
 
 }  // namespace qd::headless

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/headless/Json.h"
+#include "script/Json.h"
 #include "platform/headless/ScriptRunner.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::ifstream file(argv[1]);
         if (!file) {
             std::cout << "{\"type\":\"error\",\"line\":0,\"text\":"
-                      << qd::headless::Quote(std::string("cannot open script ") + argv[1]) << "}"
+                      << qd::script::Quote(std::string("cannot open script ") + argv[1]) << "}"
                       << std::endl;
             return qd::headless::kScriptError;
         }

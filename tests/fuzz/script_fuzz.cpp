@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "platform/headless/Json.h"
+#include "script/Json.h"
 #include "platform/headless/ScriptRunner.h"
 
 namespace {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream lines(out1.str());
     std::string line, last;
     for (; std::getline(lines, line); last = line) {
-        const auto j = qd::headless::Json::parse(line, nullptr, false);
+        const auto j = qd::script::Json::parse(line, nullptr, false);
         FUZZ_CHECK(j.is_object());
         const auto type = j.find("type");
         FUZZ_CHECK(type != j.end() && type->is_string() && kinds.count(type->get<std::string>()));

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Json.h"
-#include "platform/headless/Snapshot.h"
+#include "script/Json.h"
+#include "script/Snapshot.h"
 
 namespace qd::headless {
+using namespace qd::script;
 namespace {
 
 struct RunResult {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace qd::headless {
+namespace qd::script {
 
 // Members keep the order they were added in, as the output lines list them.
 using Json = nlohmann::ordered_json;
@@ -39,4 +39,4 @@ const Json* FindMember(const Json& object, const std::string& key);
 // what follows. On failure `error` says why.
 bool ParseValue(const std::string& in, Json& out, std::string& rest, std::string& error);
 
-}  // namespace qd::headless
+}  // namespace qd::script

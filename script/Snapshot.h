@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "app/SimForm.h"
-#include "platform/headless/Json.h"
+#include "script/Json.h"
 
-namespace qd::headless {
+namespace qd::script {
 
 // The glyph a segment code is read as: a digit, a letter, '-', ' ' or '?'.
 char GlyphOf(uint8_t segments);
 
 Json TakeSnapshot(TSimForm& form);
 
-}  // namespace qd::headless
+}  // namespace qd::script

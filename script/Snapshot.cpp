@@ -1,9 +1,9 @@
-#include "platform/headless/Snapshot.h"
+#include "script/Snapshot.h"
 
 #include <string>
 #include <utility>
 
-namespace qd::headless {
+namespace qd::script {
 
 char GlyphOf(uint8_t segments) {
     static const std::pair<uint8_t, char> table[] = {
@@ -146,4 +146,4 @@ Json TakeSnapshot(TSimForm& form) {
         {"lastInitialisation", Num(s.lastInitialisation)}};
 }
 
-}  // namespace qd::headless
+}  // namespace qd::script

@@ -1,11 +1,11 @@
-#include "platform/headless/Json.h"
+#include "script/Json.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace qd::headless {
+namespace qd::script {
 
 std::string FormatNumber(double v) {
     if (!std::isfinite(v)) return "null";
@@ -165,4 +165,4 @@ bool ParseValue(const std::string& in, Json& out, std::string& rest, std::string
     return true;
 }
 
-}  // namespace qd::headless
+}  // namespace qd::script
