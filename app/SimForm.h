@@ -51,6 +51,10 @@ public:
     Clock clock;
     // The Trend window's and the script's recorder, fed by every control cycle.
     TrendRecorder trend;
+    // Clicks of the eight keypad keys since start-up, for lessons.
+    int64_t keyPresses = 0;
+    // Called after every display refresh: a lesson checks its goals there.
+    std::function<void()> afterRefresh;
     TReg REGIST;
     std::string caption = kMainCaption;
     HelpWindows helpWindows;      // information, revision history, about

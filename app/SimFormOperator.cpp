@@ -8,6 +8,7 @@ namespace qd {
 void TSimForm::MainTimerTimer() {
     OperatorContext c = Operator();
     RefreshDisplay(c);
+    if (afterRefresh) afterRefresh();
 }
 
 void TSimForm::BlinkTimer2Timer() {
@@ -36,41 +37,49 @@ void TSimForm::RunLedSeqTimer() {
 }
 
 void TSimForm::EscKeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     EscKey(c);
 }
 
 void TSimForm::LeftKeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     ResetKey(c);
 }
 
 void TSimForm::EnterKeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     EnterKey(c);
 }
 
 void TSimForm::UpKeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     UpKey(c);
 }
 
 void TSimForm::DownkeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     DownKey(c);
 }
 
 void TSimForm::RunKeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     RunKey(c);
 }
 
 void TSimForm::StopKeyClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     StopKey(c);
 }
 
 void TSimForm::LOREKEYClick() {
+    ++keyPresses;
     OperatorContext c = Operator();
     LoReKey(c);
 }

@@ -41,7 +41,8 @@ void HeadlessPlatform::SeedReturningUser() {
 }
 
 void HeadlessPlatform::Message(const char* kind, const std::string& text) {
-    out_ << script::Dump({{"type", "message"}, {"kind", kind}, {"text", text}}) << '\n' << std::flush;
+    out_ << script::Dump({{"type", "message"}, {"kind", kind}, {"text", text}}) << '\n'
+         << std::flush;
 }
 
 void HeadlessPlatform::ShowModal(const std::string& windowName) {
