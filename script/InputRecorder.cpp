@@ -91,6 +91,15 @@ void InputRecorder::Event(const TSimForm& form, const std::string& command) {
     Line(form, command);
 }
 
+void InputRecorder::Stop(const TSimForm& form) {
+    if (!recording_) return;
+    Observe(form);
+    const int64_t now = form.clock.Now();
+    if (now > lastTime_) lines_.push_back("wait " + std::to_string(now - lastTime_));
+    lastTime_ = now;
+    recording_ = false;
+}
+
 std::string InputRecorder::Script() const {
     std::string out;
     for (const std::string& l : lines_) out += l + '\n';

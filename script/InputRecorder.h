@@ -21,7 +21,9 @@ public:
     // start-up, or after a lesson's start block, which the grader replays).
     void Start(const TSimForm& form);
     bool Recording() const { return recording_; }
-    void Stop() { recording_ = false; }
+    // Ends the recording with the time up to now, so goals that had to hold
+    // for a while after the last input hold in the replay as well.
+    void Stop(const TSimForm& form);
 
     // A command that is an event, as the script writes it: "key UP",
     // "click FAULT", "press ALARM". Settings changed before it are noted first.

@@ -62,9 +62,10 @@ TEST(InputRecorderTest, AReplayOfTheRecordingEndsDigitForDigitWhereThePracticeRu
         rec.Observe(f);
     }
     f.clock.Advance(1234);
+    rec.Stop(f);
     const std::string practice = Dump(TakeSnapshot(f));
 
-    std::istringstream replay(rec.Script() + "wait 1234\nshow\n");
+    std::istringstream replay(rec.Script() + "show\n");
     std::ostringstream out;
     ASSERT_EQ(headless::RunScript(replay, out, "/tmp/qd720/qd720-script"), 0) << out.str();
     std::string last, line;
