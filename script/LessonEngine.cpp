@@ -1,5 +1,6 @@
 #include "script/LessonEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/MonitorCatalogue.h"
@@ -41,7 +42,7 @@ void LessonEngine::Stop() {
     running_ = false;
 }
 
-bool LessonEngine::Holds(const Condition& c, const Json& snapshot) const {
+bool LessonEngine::Holds(const Condition& c, Fields& fields) const {
     Json actual;
     if (c.subject == Condition::Subject::Parameter) {
         const FoundValue v =
@@ -54,7 +55,19 @@ bool LessonEngine::Holds(const Condition& c, const Json& snapshot) const {
         if (!v.found) return false;
         actual = Num(v.value);
     } else {
-        const Json* field = FieldOf(snapshot, c.field);
+        // Only the top-level field a condition names is taken, not the whole
+        // snapshot: this runs after every refresh.
+        const std::string top = c.field.substr(0, c.field.find_first_of(".["));
+        auto it = std::find_if(fields.begin(), fields.end(),
+                               [&](const auto& f) { return f.first == top; });
+        if (it == fields.end()) {
+            std::optional<Json> value = TakeSnapshotField(form_, top);
+            if (!value) return false;
+            Json wrapper = Json::object();
+            wrapper[top] = std::move(*value);
+            it = fields.insert(fields.end(), {top, std::move(wrapper)});
+        }
+        const Json* field = FieldOf(it->second, c.field);
         if (!field) return false;
         actual = *field;
     }
@@ -83,7 +96,7 @@ bool LessonEngine::Holds(const Condition& c, const Json& snapshot) const {
 void LessonEngine::Check() {
     if (!running_ || finished_) return;
     const int64_t now = form_.clock.Now();
-    const Json snapshot = TakeSnapshot(form_);
+    Fields snapshot;
 
     for (size_t i = 0; i < lesson_.forbidden.size(); ++i) {
         if (forbiddenSeen_[i] || !Holds(lesson_.forbidden[i].condition, snapshot)) continue;

@@ -54,7 +54,9 @@ public:
     int64_t StartedAt() const { return startedAt_; }
 
 private:
-    bool Holds(const Condition& c, const Json& snapshot) const;
+    // The fields of the snapshot that conditions read, taken once per check.
+    using Fields = std::vector<std::pair<std::string, Json>>;
+    bool Holds(const Condition& c, Fields& fields) const;
 
     const Lesson& lesson_;
     TSimForm& form_;

@@ -1,5 +1,6 @@
 #include "script/Snapshot.h"
 
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -83,67 +84,112 @@ std::string DisplayText(TSimForm& form, bool honourDark) {
 
 }  // namespace
 
+namespace {
+
+Json Lamps(TSimForm& form) {
+    return {{"ALM", Flag(form.ALMLED.lit)}, {"REV", Flag(form.REVLED.lit)},
+            {"DRV", Flag(form.DRVLED.lit)}, {"FOUT", Flag(form.FOUTLED.lit)},
+            {"RUN", Flag(form.RUNLED.lit)}, {"LORE", Flag(form.LOCAL_REMOTE_LED.lit)}};
+}
+
+Json Outputs(TSimForm& form) {
+    return {{"MA", Flag(form.MA.lit)},
+            {"MB", Flag(form.MB.lit)},
+            {"P1", Flag(form.P1.lit)},
+            {"P2", Flag(form.P2.lit)},
+            {"AM", Num(form.AMOUTPUT.value)},
+            {"MP", Num(form.MPOUTPUT.value)},
+            {"AMpowered", Flag(form.AMOUTPUT.powered)},
+            {"MPpowered", Flag(form.MPOUTPUT.powered)},
+            {"RPM", Num(form.RPM.value)},
+            {"fan", Flag(form.MOTOR.running)}};
+}
+
+const DriveState& S(TSimForm& f) {
+    return f.data->state;
+}
+
+struct FieldDef {
+    const char* name;
+    Json (*take)(TSimForm&);
+};
+
+// The snapshot's fields in the order the output lines list them.
+const FieldDef kFields[] = {
+    {"type", [](TSimForm&) { return Json("snapshot"); }},
+    {"t", [](TSimForm& f) { return Num(static_cast<double>(f.clock.Now())); }},
+    {"state", [](TSimForm& f) { return Num(f.panel.state); }},
+    {"segments",
+     [](TSimForm& f) {
+         return ArrayOf(f.Digits(), [](const SevenSegmentChar& d) { return Num(d.segments); });
+     }},
+    {"dark",
+     [](TSimForm& f) {
+         return ArrayOf(f.Digits(), [](const SevenSegmentChar& d) { return Flag(d.dark); });
+     }},
+    {"points",
+     [](TSimForm& f) { return ArrayOf(f.Points(), [](const Lamp& l) { return Flag(l.lit); }); }},
+    {"blink",
+     [](TSimForm& f) {
+         Json blink = Json::array();
+         for (bool b : f.display.blink) blink.push_back(Flag(b));
+         return blink;
+     }},
+    {"display", [](TSimForm& f) { return Json(DisplayText(f, true)); }},
+    {"text", [](TSimForm& f) { return Json(DisplayText(f, false)); }},
+    {"lamps", Lamps},
+    {"status", [](TSimForm& f) { return Json(f.StatusLabel.text); }},
+    {"info", [](TSimForm& f) { return Json(f.InfoLabel.text); }},
+    {"current2", [](TSimForm& f) { return Json(f.Output_current2.text); }},
+    {"outputs", Outputs},
+    {"editValue", [](TSimForm& f) { return Num(f.panel.editValue); }},
+    {"digitCursor", [](TSimForm& f) { return Num(f.panel.digitCursor); }},
+    {"keyLock", [](TSimForm& f) { return Flag(f.panel.keyLock); }},
+    {"verifyCount", [](TSimForm& f) { return Num(f.panel.verifyCount); }},
+    {"outputFrequency", [](TSimForm& f) { return Num(S(f).outputFrequency); }},
+    {"frequencyReference", [](TSimForm& f) { return Num(S(f).frequencyReference); }},
+    {"motorFrequency", [](TSimForm& f) { return Num(S(f).motorFrequency); }},
+    {"outputCurrent", [](TSimForm& f) { return Num(S(f).outputCurrent); }},
+    {"outputVoltage", [](TSimForm& f) { return Num(S(f).outputVoltage); }},
+    {"outputTorque", [](TSimForm& f) { return Num(S(f).outputTorque); }},
+    {"overloadEstimate", [](TSimForm& f) { return Num(f.sim.overloadEstimate); }},
+    {"runningForward", [](TSimForm& f) { return Flag(S(f).runningForward); }},
+    {"runningReverse", [](TSimForm& f) { return Flag(S(f).runningReverse); }},
+    {"runFlashing", [](TSimForm& f) { return Flag(f.sim.runFlashing); }},
+    {"runBlocked", [](TSimForm& f) { return Flag(S(f).runBlocked); }},
+    {"localMode", [](TSimForm& f) { return Flag(S(f).localMode); }},
+    {"reverseSelected", [](TSimForm& f) { return Flag(S(f).reverseSelected); }},
+    {"faultLatched", [](TSimForm& f) { return Flag(S(f).faultLatched); }},
+    {"faultShown", [](TSimForm& f) { return Flag(S(f).faultShown); }},
+    {"errorState", [](TSimForm& f) { return Num(S(f).errorState); }},
+    {"errorIndex", [](TSimForm& f) { return Num(S(f).errorIndex); }},
+    {"alarmActive", [](TSimForm& f) { return Flag(S(f).alarmActive); }},
+    {"alarmShowRequest", [](TSimForm& f) { return Flag(S(f).alarmShowRequest); }},
+    {"activeColumn", [](TSimForm& f) { return Num(S(f).activeColumn); }},
+    {"lastInitialisation", [](TSimForm& f) { return Num(S(f).lastInitialisation); }},
+};
+
+bool SameName(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == 0;
+}
+
+}  // namespace
+
 Json TakeSnapshot(TSimForm& form) {
-    const DriveState& s = form.data->state;
-    std::vector<Json> blink;
-    for (bool b : form.display.blink) blink.push_back(Flag(b));
+    Json snapshot = Json::object();
+    for (const FieldDef& d : kFields) snapshot[d.name] = d.take(form);
+    return snapshot;
+}
 
-    Json lamps = {{"ALM", Flag(form.ALMLED.lit)}, {"REV", Flag(form.REVLED.lit)},
-                  {"DRV", Flag(form.DRVLED.lit)}, {"FOUT", Flag(form.FOUTLED.lit)},
-                  {"RUN", Flag(form.RUNLED.lit)}, {"LORE", Flag(form.LOCAL_REMOTE_LED.lit)}};
-
-    Json outputs = {{"MA", Flag(form.MA.lit)},
-                    {"MB", Flag(form.MB.lit)},
-                    {"P1", Flag(form.P1.lit)},
-                    {"P2", Flag(form.P2.lit)},
-                    {"AM", Num(form.AMOUTPUT.value)},
-                    {"MP", Num(form.MPOUTPUT.value)},
-                    {"AMpowered", Flag(form.AMOUTPUT.powered)},
-                    {"MPpowered", Flag(form.MPOUTPUT.powered)},
-                    {"RPM", Num(form.RPM.value)},
-                    {"fan", Flag(form.MOTOR.running)}};
-
-    return {
-        {"type", "snapshot"},
-        {"t", Num(static_cast<double>(form.clock.Now()))},
-        {"state", Num(form.panel.state)},
-        {"segments",
-         ArrayOf(form.Digits(), [](const SevenSegmentChar& d) { return Num(d.segments); })},
-        {"dark", ArrayOf(form.Digits(), [](const SevenSegmentChar& d) { return Flag(d.dark); })},
-        {"points", ArrayOf(form.Points(), [](const Lamp& l) { return Flag(l.lit); })},
-        {"blink", Json(blink)},
-        {"display", Json(DisplayText(form, true))},
-        {"text", Json(DisplayText(form, false))},
-        {"lamps", lamps},
-        {"status", Json(form.StatusLabel.text)},
-        {"info", Json(form.InfoLabel.text)},
-        {"current2", Json(form.Output_current2.text)},
-        {"outputs", outputs},
-        {"editValue", Num(form.panel.editValue)},
-        {"digitCursor", Num(form.panel.digitCursor)},
-        {"keyLock", Flag(form.panel.keyLock)},
-        {"verifyCount", Num(form.panel.verifyCount)},
-        {"outputFrequency", Num(s.outputFrequency)},
-        {"frequencyReference", Num(s.frequencyReference)},
-        {"motorFrequency", Num(s.motorFrequency)},
-        {"outputCurrent", Num(s.outputCurrent)},
-        {"outputVoltage", Num(s.outputVoltage)},
-        {"outputTorque", Num(s.outputTorque)},
-        {"overloadEstimate", Num(form.sim.overloadEstimate)},
-        {"runningForward", Flag(s.runningForward)},
-        {"runningReverse", Flag(s.runningReverse)},
-        {"runFlashing", Flag(form.sim.runFlashing)},
-        {"runBlocked", Flag(s.runBlocked)},
-        {"localMode", Flag(s.localMode)},
-        {"reverseSelected", Flag(s.reverseSelected)},
-        {"faultLatched", Flag(s.faultLatched)},
-        {"faultShown", Flag(s.faultShown)},
-        {"errorState", Num(s.errorState)},
-        {"errorIndex", Num(s.errorIndex)},
-        {"alarmActive", Flag(s.alarmActive)},
-        {"alarmShowRequest", Flag(s.alarmShowRequest)},
-        {"activeColumn", Num(s.activeColumn)},
-        {"lastInitialisation", Num(s.lastInitialisation)}};
+std::optional<Json> TakeSnapshotField(TSimForm& form, const std::string& name) {
+    for (const FieldDef& d : kFields)
+        if (SameName(name, d.name)) return d.take(form);
+    return std::nullopt;
 }
 
 }  // namespace qd::script

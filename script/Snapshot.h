@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "app/SimForm.h"
 #include "script/Json.h"
@@ -12,5 +14,9 @@ namespace qd::script {
 char GlyphOf(uint8_t segments);
 
 Json TakeSnapshot(TSimForm& form);
+
+// One top-level field of the snapshot ("lamps", "display"), case-insensitive,
+// without taking the rest; none for an unknown name.
+std::optional<Json> TakeSnapshotField(TSimForm& form, const std::string& name);
 
 }  // namespace qd::script
