@@ -12,6 +12,8 @@
 #include <QTabWidget>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/ParameterWindows.h"
+#include "platform/qt/TrendWindow.h"
 
 namespace qd::qt {
 
@@ -196,8 +198,12 @@ void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     item(file, QStringLiteral("Program Setup"), &TSimForm::dxBarButton2Click);
     file->addSeparator();
+    AddParameterMenuItems(file, this, form_);
+    file->addSeparator();
     item(file, QStringLiteral("Exit"), &TSimForm::dxBarButton9Click,
          QKeySequence(Qt::ALT | Qt::Key_X));
+
+    AddTrendMenuItem(menuBar()->addMenu(QStringLiteral("&View")), this, form_);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     item(help, QStringLiteral("Help contents"), &TSimForm::HelpClick, QKeySequence(Qt::Key_F1));

@@ -1,0 +1,297 @@
+#include "platform/qt/TrendChart.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QValueAxis>
+#include <cmath>
+
+namespace qd::qt {
+
+namespace {
+
+// Room beside and under the plot areas, the same for every strip.
+constexpr int kLeft = 52;
+constexpr int kRight = 14;
+constexpr int kTop = 17;  // the strip's name above its plot
+constexpr int kBottom = 4;
+constexpr int kTimeAxis = 38;  // time labels and title under the last strip
+// The height of a digital trace against one analog strip.
+constexpr double kDigitalShare = 0.45;
+constexpr double kDigitalPitch = 1.5;  // value units between stacked on/off traces
+
+const QColor kTraceColors[] = {{31, 119, 180},  {214, 39, 40}, {44, 160, 44},  {230, 120, 0},
+                               {148, 103, 189}, {140, 86, 75}, {210, 80, 170}, {23, 160, 180}};
+const QColor kCursorColor{20, 20, 20};
+const QColor kTriggerColor{230, 140, 0};
+
+// The next of 1, 2, 2.5, 5 times a power of ten at or above x (x > 0).
+double NiceUp(double x) {
+    const double m = std::pow(10.0, std::floor(std::log10(x)));
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (f * m >= x * 0.9999) return f * m;
+    return 10 * m;
+}
+
+class StripView : public QChartView {
+public:
+    using QChartView::QChartView;
+    std::function<void(QPointF, bool)> onMouse;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && onMouse) onMouse(e->position(), true);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if ((e->buttons() & Qt::LeftButton) && onMouse) onMouse(e->position(), false);
+    }
+};
+
+QLineSeries* Marker(QChart* chart, const QColor& color, Qt::PenStyle style) {
+    auto* s = new QLineSeries(chart);
+    s->setPen(QPen(color, 1, style));
+    chart->addSeries(s);
+    return s;
+}
+
+}  // namespace
+
+struct TrendChart::Strip {
+    bool digital = false;
+    StripView* view = nullptr;
+    QChart* chart = nullptr;
+    QValueAxis* x = nullptr;
+    QValueAxis* y = nullptr;         // analog
+    QCategoryAxis* names = nullptr;  // digital
+    std::vector<TrendChannel> channels;
+    std::vector<QLineSeries*> traces;
+    QLineSeries* cursorA = nullptr;
+    QLineSeries* cursorB = nullptr;
+    QLineSeries* trigger = nullptr;
+    QGraphicsSimpleTextItem* label = nullptr;
+    double lo = 0, hi = 1;
+};
+
+TrendChart::TrendChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TrendChart"));
+    setMinimumSize(420, 260);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+TrendChart::~TrendChart() {
+    for (Strip* s : strips_) delete s;
+}
+
+TrendChart::Strip* TrendChart::AddStrip(bool digital) {
+    auto* s = new Strip;
+    s->digital = digital;
+    s->chart = new QChart;
+    s->chart->legend()->hide();
+    s->chart->setBackgroundRoundness(0);
+    s->chart->setMargins(QMargins(0, 0, 0, 0));
+    s->view = new StripView(s->chart, this);
+    s->view->setFrameShape(QFrame::NoFrame);
+    s->view->setRenderHint(QPainter::Antialiasing, false);
+    s->view->onMouse = [this, s](QPointF pos, bool press) {
+        if (!onPointer || s->traces.empty()) return;
+        const QPointF inChart = s->chart->mapFromScene(s->view->mapToScene(pos.toPoint()));
+        const QPointF v = s->chart->mapToValue(inChart, s->traces.front());
+        onPointer(std::llround(v.x() * 1000.0), press);
+    };
+    QFont small = font();
+    small.setPixelSize(10);
+    s->x = new QValueAxis(s->chart);
+    s->x->setTickType(QValueAxis::TicksDynamic);
+    s->x->setTickAnchor(0);
+    s->x->setLabelsFont(small);
+    s->chart->addAxis(s->x, Qt::AlignBottom);
+    if (digital) {
+        s->names = new QCategoryAxis(s->chart);
+        s->names->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        s->names->setGridLineVisible(false);
+        s->names->setLabelsFont(small);
+        s->chart->addAxis(s->names, Qt::AlignLeft);
+    } else {
+        s->y = new QValueAxis(s->chart);
+        s->y->setTickCount(3);
+        s->y->setLabelFormat(QStringLiteral("%g"));
+        s->y->setLabelsFont(small);
+        s->chart->addAxis(s->y, Qt::AlignLeft);
+    }
+    s->cursorA = Marker(s->chart, kCursorColor, Qt::DashLine);
+    s->cursorB = Marker(s->chart, kCursorColor, Qt::DashDotLine);
+    s->trigger = Marker(s->chart, kTriggerColor, Qt::SolidLine);
+    for (QLineSeries* m : {s->cursorA, s->cursorB, s->trigger}) {
+        m->attachAxis(s->x);
+        m->attachAxis(digital ? static_cast<QAbstractAxis*>(s->names) : s->y);
+    }
+    s->label = new QGraphicsSimpleTextItem(s->chart);
+    QFont bold = font();
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    s->label->setFont(bold);
+    s->view->show();
+    strips_.push_back(s);
+    return s;
+}
+
+void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
+    channels_ = channels;
+    for (Strip* s : strips_) {
+        delete s->view;  // and its chart with it
+        delete s;
+    }
+    strips_.clear();
+    Strip* digital = nullptr;
+    std::vector<std::pair<TrendChannel, QColor>> onOff;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        const TrendChannelInfo& info = ChannelInfo(channels[i]);
+        const QColor color = kTraceColors[i % std::size(kTraceColors)];
+        if (info.digital) {
+            onOff.emplace_back(channels[i], color);
+            continue;
+        }
+        Strip* s = AddStrip(false);
+        auto* trace = new QLineSeries(s->chart);
+        trace->setPen(QPen(color, 1.5));
+        s->chart->addSeries(trace);
+        trace->attachAxis(s->x);
+        trace->attachAxis(s->y);
+        s->channels = {channels[i]};
+        s->traces = {trace};
+        s->label->setText(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(info.title),
+                                                        QString::fromLatin1(info.unit)));
+        s->label->setBrush(color.darker(115));
+        s->lo = info.minimum < 0 ? 0 : info.minimum;
+        s->hi = info.maximum;
+        s->y->setRange(s->lo, s->hi);
+    }
+    if (!onOff.empty()) {
+        digital = AddStrip(true);
+        const int n = static_cast<int>(onOff.size());
+        for (int k = 0; k < n; ++k) {
+            auto* trace = new QLineSeries(digital->chart);
+            trace->setPen(QPen(onOff[static_cast<size_t>(k)].second, 1.5));
+            digital->chart->addSeries(trace);
+            trace->attachAxis(digital->x);
+            trace->attachAxis(digital->names);
+            digital->channels.push_back(onOff[static_cast<size_t>(k)].first);
+            digital->traces.push_back(trace);
+            // The first chosen on top.
+            const double base = (n - 1 - k) * kDigitalPitch;
+            digital->names->append(
+                QString::fromLatin1(ChannelInfo(onOff[static_cast<size_t>(k)].first).name),
+                base + 0.5);
+        }
+        digital->lo = -0.25;
+        digital->hi = (n - 1) * kDigitalPitch + 1.25;
+        digital->names->setRange(digital->lo, digital->hi);
+        digital->label->setText(QStringLiteral("On/off"));
+        digital->label->setBrush(QColor(60, 60, 60));
+    }
+    if (!strips_.empty()) {
+        strips_.back()->x->setTitleText(QStringLiteral("Time (s)"));
+        QFont f = font();
+        f.setPixelSize(11);
+        strips_.back()->x->setTitleFont(f);
+    }
+    for (Strip* s : strips_) s->x->setLabelsVisible(s == strips_.back());
+    LayOut();
+}
+
+int TrendChart::PlotWidth() const {
+    return std::max(1, width() - kLeft - kRight);
+}
+
+void TrendChart::LayOut() {
+    if (strips_.empty()) return;
+    double units = 0;
+    for (const Strip* s : strips_)
+        units += s->digital ? kDigitalShare * static_cast<double>(s->traces.size()) + 0.3 : 1.0;
+    const int avail = std::max(0, height() - kTimeAxis);
+    int y = 0;
+    for (size_t i = 0; i < strips_.size(); ++i) {
+        Strip* s = strips_[i];
+        const bool last = i + 1 == strips_.size();
+        const double share =
+            s->digital ? kDigitalShare * static_cast<double>(s->traces.size()) + 0.3 : 1.0;
+        const int h = last ? height() - y : static_cast<int>(avail * share / units);
+        s->view->setGeometry(0, y, width(), h);
+        s->chart->resize(width(), h);
+        const int bottom = last ? kTimeAxis : kBottom;
+        s->chart->setPlotArea(QRectF(kLeft, kTop, PlotWidth(), std::max(8, h - kTop - bottom)));
+        s->label->setPos(kLeft, 1);
+        y += h;
+    }
+}
+
+void TrendChart::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    LayOut();
+}
+
+void TrendChart::Draw(const TrendRecorder& r, int64_t from, int64_t to,
+                      std::optional<int64_t> trigger,
+                      std::optional<std::pair<int64_t, int64_t>> cursors) {
+    from_ = from;
+    to_ = to;
+    points_ = 0;
+    const double x0 = static_cast<double>(from) / 1000, x1 = static_cast<double>(to) / 1000;
+    const double span = x1 - x0;
+    const double tick = NiceUp(span / 8);
+    const int columns = PlotWidth();
+    QList<QPointF> pts;
+    for (Strip* s : strips_) {
+        if (s->x->min() != x0 || s->x->max() != x1) s->x->setRange(x0, x1);
+        if (s->x->tickInterval() != tick) {
+            s->x->setTickInterval(tick);
+            s->x->setLabelFormat(tick < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+        }
+        const int n = static_cast<int>(s->traces.size());
+        for (int k = 0; k < n; ++k) {
+            const TrendChannel c = s->channels[static_cast<size_t>(k)];
+            float lo = 0, hi = 0;
+            ThinTrace(r, c, from, to, columns, scratch_, lo, hi);
+            const double base = s->digital ? (n - 1 - k) * kDigitalPitch : 0;
+            pts.clear();
+            pts.reserve(static_cast<qsizetype>(scratch_.size()));
+            for (const TrendPoint& p : scratch_)
+                pts.append(QPointF(static_cast<double>(p.t) / 1000, base + p.value));
+            s->traces[static_cast<size_t>(k)]->replace(pts);
+            points_ += static_cast<int>(pts.size());
+            if (!s->digital) {
+                // The channel's own scale, widened when the trace leaves it.
+                const TrendChannelInfo& info = ChannelInfo(c);
+                double a = info.minimum < 0 && (scratch_.empty() || lo >= 0) ? 0 : info.minimum;
+                double b = info.maximum;
+                if (!scratch_.empty() && hi > b) b = NiceUp(hi);
+                if (!scratch_.empty() && lo < a) a = -NiceUp(-lo);
+                if (a != s->lo || b != s->hi) {
+                    s->lo = a;
+                    s->hi = b;
+                    s->y->setRange(a, b);
+                }
+            }
+        }
+        const auto mark = [&](QLineSeries* m, std::optional<int64_t> t) {
+            if (!t || *t < from || *t > to) {
+                if (m->count()) m->clear();
+                return;
+            }
+            const double x = static_cast<double>(*t) / 1000;
+            m->replace(QList<QPointF>{{x, s->lo}, {x, s->hi}});
+        };
+        mark(s->trigger, trigger);
+        mark(s->cursorA, cursors ? std::optional(cursors->first) : std::nullopt);
+        mark(s->cursorB, cursors ? std::optional(cursors->second) : std::nullopt);
+    }
+}
+
+}  // namespace qd::qt
