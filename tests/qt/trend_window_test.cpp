@@ -138,7 +138,7 @@ private slots:
                                         "outputCurrent (A),motorSpeed (RPM)"));
         QCOMPARE(lines.size(), 1 + 1001);
         QCOMPARE(lines[1].section(',', 0, 0).toLongLong(), trigger - 2500);
-        QCOMPARE(lines[1].section(',', 1, 1), QString("0")) << "history before RUN";
+        QCOMPARE(lines[1].section(',', 1, 1), QString("0"));  // history before RUN
         QVERIFY(lines.back().section(',', 1, 1).toDouble() > 29.9);
 
         const QString png = dir.filePath("trend.png");
