@@ -135,6 +135,7 @@ CompareWindow::CompareWindow(TSimForm& form, QWidget* parent)
                                        QStringLiteral("Value now"), QStringLiteral("Default"),
                                        QStringLiteral("Unit"), QStringLiteral("In file")});
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);

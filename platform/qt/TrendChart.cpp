@@ -6,6 +6,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 
@@ -13,12 +14,11 @@ namespace qd::qt {
 
 namespace {
 
-// Room beside and under the plot areas, the same for every strip.
-constexpr int kLeft = 52;
+// Room around the plot areas; the left margins grow so that every strip's plot
+// area starts where the one with the widest scale labels starts.
 constexpr int kRight = 14;
-constexpr int kTop = 17;  // the strip's name above its plot
-constexpr int kBottom = 4;
-constexpr int kTimeAxis = 38;  // time labels and title under the last strip
+constexpr int kTop = 18;       // the strip's name above its plot
+constexpr int kTimeAxis = 36;  // time labels and title under the last strip
 // The height of a digital trace against one analog strip.
 constexpr double kDigitalShare = 0.45;
 constexpr double kDigitalPitch = 1.5;  // value units between stacked on/off traces
@@ -28,10 +28,10 @@ const QColor kTraceColors[] = {{31, 119, 180},  {214, 39, 40}, {44, 160, 44},  {
 const QColor kCursorColor{20, 20, 20};
 const QColor kTriggerColor{230, 140, 0};
 
-// The next of 1, 2, 2.5, 5 times a power of ten at or above x (x > 0).
+// The next of 1, 2, 5 times a power of ten at or above x (x > 0).
 double NiceUp(double x) {
     const double m = std::pow(10.0, std::floor(std::log10(x)));
-    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
+    for (double f : {1.0, 2.0, 5.0, 10.0})
         if (f * m >= x * 0.9999) return f * m;
     return 10 * m;
 }
@@ -72,6 +72,8 @@ struct TrendChart::Strip {
     QLineSeries* cursorB = nullptr;
     QLineSeries* trigger = nullptr;
     QGraphicsSimpleTextItem* label = nullptr;
+    // Added to the margins to line up with the other strips.
+    int extraLeft = 0, extraRight = 0;
     double lo = 0, hi = 1;
 };
 
@@ -95,7 +97,15 @@ TrendChart::Strip* TrendChart::AddStrip(bool digital) {
     s->chart = new QChart;
     s->chart->legend()->hide();
     s->chart->setBackgroundRoundness(0);
-    s->chart->setMargins(QMargins(0, 0, 0, 0));
+    s->chart->setMargins(QMargins(0, kTop, kRight, 0));
+    connect(s->chart, &QChart::plotAreaChanged, this, [this] {
+        if (alignPending_) return;
+        alignPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            alignPending_ = false;
+            Align();
+        });
+    });
     s->view = new StripView(s->chart, this);
     s->view->setFrameShape(QFrame::NoFrame);
     s->view->setRenderHint(QPainter::Antialiasing, false);
@@ -184,12 +194,12 @@ void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
             trace->attachAxis(digital->names);
             digital->channels.push_back(onOff[static_cast<size_t>(k)].first);
             digital->traces.push_back(trace);
-            // The first chosen on top.
-            const double base = (n - 1 - k) * kDigitalPitch;
+        }
+        // The first chosen on top; the axis takes its names from the bottom up.
+        for (int k = n - 1; k >= 0; --k)
             digital->names->append(
                 QString::fromLatin1(ChannelInfo(onOff[static_cast<size_t>(k)].first).name),
-                base + 0.5);
-        }
+                (n - 1 - k) * kDigitalPitch + 0.5);
         digital->lo = -0.25;
         digital->hi = (n - 1) * kDigitalPitch + 1.25;
         digital->names->setRange(digital->lo, digital->hi);
@@ -207,7 +217,31 @@ void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
 }
 
 int TrendChart::PlotWidth() const {
-    return std::max(1, width() - kLeft - kRight);
+    if (!strips_.empty() && strips_.front()->chart->plotArea().width() > 1)
+        return static_cast<int>(strips_.front()->chart->plotArea().width());
+    return std::max(1, width() - 60);
+}
+
+void TrendChart::Align() {
+    const auto left = [](const Strip* s) {
+        return static_cast<int>(std::lround(s->chart->plotArea().left())) - s->extraLeft;
+    };
+    const auto right = [](const Strip* s) {
+        return static_cast<int>(std::lround(s->chart->plotArea().right())) + s->extraRight;
+    };
+    int targetLeft = 0, targetRight = width();
+    for (const Strip* s : strips_) {
+        targetLeft = std::max(targetLeft, left(s));
+        targetRight = std::min(targetRight, right(s));
+    }
+    for (Strip* s : strips_) {
+        const int l = targetLeft - left(s), r = right(s) - targetRight;
+        s->label->setPos(targetLeft, 2);
+        if (l == s->extraLeft && r == s->extraRight) continue;
+        s->extraLeft = l;
+        s->extraRight = r;
+        s->chart->setMargins(QMargins(l, kTop, kRight + r, 0));
+    }
 }
 
 void TrendChart::LayOut() {
@@ -224,10 +258,6 @@ void TrendChart::LayOut() {
             s->digital ? kDigitalShare * static_cast<double>(s->traces.size()) + 0.3 : 1.0;
         const int h = last ? height() - y : static_cast<int>(avail * share / units);
         s->view->setGeometry(0, y, width(), h);
-        s->chart->resize(width(), h);
-        const int bottom = last ? kTimeAxis : kBottom;
-        s->chart->setPlotArea(QRectF(kLeft, kTop, PlotWidth(), std::max(8, h - kTop - bottom)));
-        s->label->setPos(kLeft, 1);
         y += h;
     }
 }

@@ -40,6 +40,7 @@ private:
     struct Strip;
     Strip* AddStrip(bool digital);
     void LayOut();
+    void Align();
     int PlotWidth() const;
 
     QVBoxLayout* layout_ = nullptr;
@@ -48,6 +49,7 @@ private:
     std::vector<TrendPoint> scratch_;
     int64_t from_ = 0, to_ = 1;
     int points_ = 0;
+    bool alignPending_ = false;
 };
 
 }  // namespace qd::qt

@@ -161,6 +161,7 @@ void TrendWindow::BuildControls() {
     readout_->setHorizontalHeaderLabels({QStringLiteral("Channel"), QStringLiteral("A"),
                                          QStringLiteral("B"), QStringLiteral("B - A")});
     readout_->verticalHeader()->hide();
+    readout_->verticalHeader()->setDefaultSectionSize(readout_->fontMetrics().height() + 6);
     readout_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     readout_->setSelectionMode(QAbstractItemView::NoSelection);
     readout_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
