@@ -3,7 +3,9 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QTimer>
@@ -22,6 +24,11 @@ constexpr int kTimeAxis = 36;  // time labels and title under the last strip
 // The height of a digital trace against one analog strip.
 constexpr double kDigitalShare = 0.45;
 constexpr double kDigitalPitch = 1.5;  // value units between stacked on/off traces
+// A trace is drawn as two series: what lies before the last whole second, which
+// is drawn again only when that second passes, and the newest part after it.
+// Redrawing a series repaints all it covers, so each refresh repaints a strip
+// a second wide instead of the whole plot.
+constexpr int64_t kSettledMs = 1000;
 
 const QColor kTraceColors[] = {{31, 119, 180},  {214, 39, 40}, {44, 160, 44},  {230, 120, 0},
                                {148, 103, 189}, {140, 86, 75}, {210, 80, 170}, {23, 160, 180}};
@@ -34,6 +41,14 @@ double NiceUp(double x) {
     for (double f : {1.0, 2.0, 5.0, 10.0})
         if (f * m >= x * 0.9999) return f * m;
     return 10 * m;
+}
+
+// One pixel wide: a wider pen is stroked as a shape, many times slower with
+// thousands of points at every refresh.
+QPen TracePen(const QColor& color) {
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
+    return pen;
 }
 
 class StripView : public QChartView {
@@ -67,7 +82,13 @@ struct TrendChart::Strip {
     QValueAxis* y = nullptr;         // analog
     QCategoryAxis* names = nullptr;  // digital
     std::vector<TrendChannel> channels;
-    std::vector<QLineSeries*> traces;
+    std::vector<QLineSeries*> traces;  // the settled part of each channel
+    std::vector<QLineSeries*> live;    // and its newest part
+    // What the settled parts show, and the range of their values.
+    int64_t settledFrom = INT64_MIN, settledTo = INT64_MIN;
+    int settledColumns = 0;
+    std::vector<std::pair<float, float>> settledRange;
+    std::vector<bool> settledAny;
     QLineSeries* cursorA = nullptr;
     QLineSeries* cursorB = nullptr;
     QLineSeries* trigger = nullptr;
@@ -85,6 +106,8 @@ TrendChart::TrendChart(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    hint_ = new QLabel(QStringLiteral("Choose up to eight channels on the left."), this);
+    hint_->setAlignment(Qt::AlignCenter);
 }
 
 TrendChart::~TrendChart() {
@@ -96,7 +119,9 @@ TrendChart::Strip* TrendChart::AddStrip(bool digital) {
     s->digital = digital;
     s->chart = new QChart;
     s->chart->legend()->hide();
-    s->chart->setBackgroundRoundness(0);
+    // The view's plain white background instead of the chart's own: one fill
+    // less under every repainted trace.
+    s->chart->setBackgroundVisible(false);
     s->chart->setMargins(QMargins(0, kTop, kRight, 0));
     connect(s->chart, &QChart::plotAreaChanged, this, [this] {
         if (alignPending_) return;
@@ -109,6 +134,12 @@ TrendChart::Strip* TrendChart::AddStrip(bool digital) {
     s->view = new StripView(s->chart, this);
     s->view->setFrameShape(QFrame::NoFrame);
     s->view->setRenderHint(QPainter::Antialiasing, false);
+    s->view->setBackgroundBrush(Qt::white);
+    // The traces change at every refresh: an index of the scene's items would
+    // be rebuilt each time for nothing.
+    s->view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    s->view->setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                                  QGraphicsView::DontAdjustForAntialiasing);
     s->view->onMouse = [this, s](QPointF pos, bool press) {
         if (!onPointer || s->traces.empty()) return;
         const QPointF inChart = s->chart->mapFromScene(s->view->mapToScene(pos.toPoint()));
@@ -152,6 +183,21 @@ TrendChart::Strip* TrendChart::AddStrip(bool digital) {
     return s;
 }
 
+void TrendChart::AddTrace(Strip* s, TrendChannel channel, const QColor& color) {
+    QAbstractAxis* y = s->digital ? static_cast<QAbstractAxis*>(s->names) : s->y;
+    for (auto* parts : {&s->traces, &s->live}) {
+        auto* series = new QLineSeries(s->chart);
+        series->setPen(TracePen(color));
+        s->chart->addSeries(series);
+        series->attachAxis(s->x);
+        series->attachAxis(y);
+        parts->push_back(series);
+    }
+    s->channels.push_back(channel);
+    s->settledRange.emplace_back(0.0f, 0.0f);
+    s->settledAny.push_back(false);
+}
+
 void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
     channels_ = channels;
     for (Strip* s : strips_) {
@@ -169,13 +215,7 @@ void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
             continue;
         }
         Strip* s = AddStrip(false);
-        auto* trace = new QLineSeries(s->chart);
-        trace->setPen(QPen(color, 1.5));
-        s->chart->addSeries(trace);
-        trace->attachAxis(s->x);
-        trace->attachAxis(s->y);
-        s->channels = {channels[i]};
-        s->traces = {trace};
+        AddTrace(s, channels[i], color);
         s->label->setText(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(info.title),
                                                         QString::fromLatin1(info.unit)));
         s->label->setBrush(color.darker(115));
@@ -186,15 +226,7 @@ void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
     if (!onOff.empty()) {
         digital = AddStrip(true);
         const int n = static_cast<int>(onOff.size());
-        for (int k = 0; k < n; ++k) {
-            auto* trace = new QLineSeries(digital->chart);
-            trace->setPen(QPen(onOff[static_cast<size_t>(k)].second, 1.5));
-            digital->chart->addSeries(trace);
-            trace->attachAxis(digital->x);
-            trace->attachAxis(digital->names);
-            digital->channels.push_back(onOff[static_cast<size_t>(k)].first);
-            digital->traces.push_back(trace);
-        }
+        for (const auto& [channel, color] : onOff) AddTrace(digital, channel, color);
         // The first chosen on top; the axis takes its names from the bottom up.
         for (int k = n - 1; k >= 0; --k)
             digital->names->append(
@@ -213,6 +245,7 @@ void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
         strips_.back()->x->setTitleFont(f);
     }
     for (Strip* s : strips_) s->x->setLabelsVisible(s == strips_.back());
+    hint_->setVisible(strips_.empty());
     LayOut();
 }
 
@@ -245,6 +278,7 @@ void TrendChart::Align() {
 }
 
 void TrendChart::LayOut() {
+    hint_->setGeometry(rect());
     if (strips_.empty()) return;
     double units = 0;
     for (const Strip* s : strips_)
@@ -277,8 +311,19 @@ void TrendChart::Draw(const TrendRecorder& r, int64_t from, int64_t to,
     const double span = x1 - x0;
     const double tick = NiceUp(span / 8);
     const int columns = PlotWidth();
+    const int64_t newest = r.Size() > 0 ? r.At(r.Size() - 1).t : from;
+    const int64_t split = std::clamp(newest - newest % kSettledMs, from, to);
+    // Columns of a part of the span, so both parts thin alike.
+    const auto columnsOf = [&](int64_t a, int64_t b) {
+        return std::max(1, static_cast<int>(columns * (b - a) / std::max<int64_t>(1, to - from)));
+    };
     QList<QPointF> pts;
     for (Strip* s : strips_) {
+        const bool settle =
+            s->settledFrom != from || s->settledTo != split || s->settledColumns != columns;
+        s->settledFrom = from;
+        s->settledTo = split;
+        s->settledColumns = columns;
         if (s->x->min() != x0 || s->x->max() != x1) s->x->setRange(x0, x1);
         if (s->x->tickInterval() != tick) {
             s->x->setTickInterval(tick);
@@ -286,23 +331,38 @@ void TrendChart::Draw(const TrendRecorder& r, int64_t from, int64_t to,
         }
         const int n = static_cast<int>(s->traces.size());
         for (int k = 0; k < n; ++k) {
-            const TrendChannel c = s->channels[static_cast<size_t>(k)];
-            float lo = 0, hi = 0;
-            ThinTrace(r, c, from, to, columns, scratch_, lo, hi);
+            const auto kk = static_cast<size_t>(k);
+            const TrendChannel c = s->channels[kk];
             const double base = s->digital ? (n - 1 - k) * kDigitalPitch : 0;
-            pts.clear();
-            pts.reserve(static_cast<qsizetype>(scratch_.size()));
-            for (const TrendPoint& p : scratch_)
-                pts.append(QPointF(static_cast<double>(p.t) / 1000, base + p.value));
-            s->traces[static_cast<size_t>(k)]->replace(pts);
-            points_ += static_cast<int>(pts.size());
+            const auto draw = [&](QLineSeries* series, int64_t a, int64_t b) {
+                float lo = 0, hi = 0;
+                ThinTrace(r, c, a, b, columnsOf(a, b), scratch_, lo, hi);
+                pts.clear();
+                pts.reserve(static_cast<qsizetype>(scratch_.size()));
+                for (const TrendPoint& p : scratch_)
+                    pts.append(QPointF(static_cast<double>(p.t) / 1000, base + p.value));
+                series->replace(pts);
+                return std::make_pair(lo, hi);
+            };
+            if (settle) {
+                s->settledRange[kk] = draw(s->traces[kk], from, split);
+                s->settledAny[kk] = !scratch_.empty();
+            }
+            auto [lo, hi] = draw(s->live[kk], split, to);
+            bool any = !scratch_.empty();
+            if (s->settledAny[kk]) {
+                lo = any ? std::min(lo, s->settledRange[kk].first) : s->settledRange[kk].first;
+                hi = any ? std::max(hi, s->settledRange[kk].second) : s->settledRange[kk].second;
+                any = true;
+            }
+            points_ += static_cast<int>(s->traces[kk]->count() + s->live[kk]->count());
             if (!s->digital) {
                 // The channel's own scale, widened when the trace leaves it.
                 const TrendChannelInfo& info = ChannelInfo(c);
-                double a = info.minimum < 0 && (scratch_.empty() || lo >= 0) ? 0 : info.minimum;
+                double a = info.minimum < 0 && (!any || lo >= 0) ? 0 : info.minimum;
                 double b = info.maximum;
-                if (!scratch_.empty() && hi > b) b = NiceUp(hi);
-                if (!scratch_.empty() && lo < a) a = -NiceUp(-lo);
+                if (any && hi > b) b = NiceUp(hi);
+                if (any && lo < a) a = -NiceUp(-lo);
                 if (a != s->lo || b != s->hi) {
                     s->lo = a;
                     s->hi = b;

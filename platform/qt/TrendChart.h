@@ -3,6 +3,7 @@
 // with their plot areas aligned so the cursors cross every strip at one moment.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/TrendView.h"
 
 class QChart;
+class QLabel;
 class QChartView;
 class QLineSeries;
 class QValueAxis;
@@ -32,6 +34,8 @@ public:
     int PointsDrawn() const { return points_; }
     // A press (true) or drag (false) of the left button over the traces, at a moment.
     std::function<void(int64_t t, bool press)> onPointer;
+    // The width of the plot areas in pixels: one column of thinned points each.
+    int PlotWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -39,9 +43,9 @@ protected:
 private:
     struct Strip;
     Strip* AddStrip(bool digital);
+    void AddTrace(Strip* s, TrendChannel channel, const QColor& color);
     void LayOut();
     void Align();
-    int PlotWidth() const;
 
     QVBoxLayout* layout_ = nullptr;
     std::vector<Strip*> strips_;  // analog ones, then the on/off strip if any
@@ -50,6 +54,7 @@ private:
     int64_t from_ = 0, to_ = 1;
     int points_ = 0;
     bool alignPending_ = false;
+    QLabel* hint_ = nullptr;  // while no channel is chosen
 };
 
 }  // namespace qd::qt

@@ -333,8 +333,25 @@ void TrendWindow::Refresh() {
             dirty_ = true;
         }
     }
-    int64_t to = running_ ? std::max(newest, oldest + span_) : right_;
-    if (!running_ && !captured_) to = std::clamp(to, std::min(oldest + span_, newest), newest);
+    // A rolling view moves a pixel column at a time: on a long time base most
+    // refreshes would draw the same picture.
+    const int64_t column = span_ / chart_->PlotWidth();
+    if (!dirty_ && running_ && newest >= drawnNewest_ && newest - drawnNewest_ < column) return;
+    int64_t to = right_;
+    if (running_) {
+        // The time axis stands still while the newest sample crosses the view,
+        // then moves on by half a span: moving it at every refresh would redraw
+        // the scales and grid of every strip each time, which costs far more
+        // than the traces.
+        if (to_ - from_ != span_ || newest > to_ || newest < from_)
+            to = std::max(newest + span_ / 2, oldest + span_);
+        else
+            to = to_;
+    } else {
+        // A capture may reach past what is held yet when the time base grew.
+        const int64_t last = captured_ ? std::max(newest, *captured_ + span_) : newest;
+        to = std::clamp(to, std::min(oldest + span_, last), last);
+    }
     const int64_t from = to - span_;
     const bool moved = from != from_ || to != to_;
     const bool fresh = newest != drawnNewest_ && drawnNewest_ < to;
@@ -345,7 +362,11 @@ void TrendWindow::Refresh() {
     dirty_ = false;
     drawnNewest_ = newest;
     chart_->Draw(rec_, from_, to_, captured_, cursors_);
-    UpdateScrollBar(oldest, newest);
+    // Running, the bar stays at its end: once a second is enough to show it grow.
+    if (moved || !running_ || newest / 1000 != scrolledSecond_) {
+        scrolledSecond_ = newest / 1000;
+        UpdateScrollBar(oldest, newest);
+    }
     UpdateReadout();
     UpdateStatus();
 }
@@ -400,8 +421,11 @@ void TrendWindow::UpdateStatus() {
     else
         state = running_ ? QStringLiteral("Running.")
                          : QStringLiteral("Paused: scroll back through what is held.");
-    status_->setText(QStringLiteral("Showing %1 to %2. Held: %3 of the last 10 min. %4")
-                         .arg(Seconds(from_), Seconds(to_), Seconds(held), state));
+    // Whole seconds held, so the line changes once a second while recording.
+    status_->setText(QStringLiteral("Showing %1 to %2. Held: %3 s of the last 10 min. %4")
+                         .arg(Seconds(from_), Seconds(to_))
+                         .arg(held / 1000)
+                         .arg(state));
 }
 
 bool TrendWindow::ExportCsv(const QString& path) {

@@ -86,6 +86,7 @@ private:
     int dragging_ = 0;  // 1 or 2: the cursor the left button moves
     bool dirty_ = true;
     int64_t drawnNewest_ = -1;
+    int64_t scrolledSecond_ = -1;
 
     QTimer* timer_ = nullptr;
     TrendChart* chart_ = nullptr;

@@ -155,8 +155,12 @@ private slots:
         Sim sim;
         sim.trend->SetSpanMs(5000);
         sim.advance(12000);
-        const int64_t newest = sim.form().trend.At(sim.form().trend.Size() - 1).t;
-        QCOMPARE(sim.trend->VisibleSpan().second, newest);
+        const auto& rec = sim.form().trend;
+        const int64_t newest = rec.At(rec.Size() - 1).t;
+        // Running, the view holds the newest sample in its right half.
+        auto [from, to] = sim.trend->VisibleSpan();
+        QCOMPARE(to - from, int64_t{5000});
+        QVERIFY(newest <= to && newest >= to - 2500);
         sim.trend->ScrollTo(newest - 4000);
         QVERIFY(!sim.trend->Running());
         QCOMPARE(sim.trend->VisibleSpan(), std::make_pair(newest - 9000, newest - 4000));
@@ -164,8 +168,9 @@ private slots:
         sim.trend->ScrollTo(0);
         QCOMPARE(sim.trend->VisibleSpan().first, sim.form().trend.At(0).t);
         sim.trend->SetRunning(true);
-        sim.advance(100);
-        QCOMPARE(sim.trend->VisibleSpan().second, newest + 100);
+        sim.advance(3000);
+        std::tie(from, to) = sim.trend->VisibleSpan();
+        QVERIFY(newest + 3000 <= to && newest + 3000 >= to - 2500);
     }
 };
 
