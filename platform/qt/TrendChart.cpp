@@ -245,6 +245,12 @@ void TrendChart::SetChannels(const std::vector<TrendChannel>& channels) {
         strips_.back()->x->setTitleFont(f);
     }
     for (Strip* s : strips_) s->x->setLabelsVisible(s == strips_.back());
+    // Every item of a strip draws from its own picture: a trace that changes
+    // repaints only itself, and the scales, grid and older trace under it are
+    // copied, not drawn again.
+    for (Strip* s : strips_)
+        for (QGraphicsItem* item : s->view->scene()->items())
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     hint_->setVisible(strips_.empty());
     LayOut();
 }
