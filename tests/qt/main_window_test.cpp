@@ -166,28 +166,32 @@ private slots:
         QCOMPARE(tabs->tabText(2), QStringLiteral("Help"));
 
         const QList<QAction*> menus = sim.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
         auto texts = [](QMenu* m) {
             QStringList out;
             for (QAction* a : m->actions())
                 out << (a->isSeparator() ? QStringLiteral("-") : a->text());
             return out;
         };
-        QCOMPARE(texts(menus[0]->menu()), (QStringList{"Program Setup", "-", "Exit"}));
-        QCOMPARE(texts(menus[1]->menu()),
+        QCOMPARE(texts(menus[0]->menu()),
+                 (QStringList{"Program Setup", "-", "Save Parameters...", "Load Parameters...",
+                              "Compare Parameters...", "-", "Exit"}));
+        QCOMPARE(texts(menus[1]->menu()), (QStringList{"Trend..."}));
+        QCOMPARE(texts(menus[2]->menu()),
                  (QStringList{"Help contents", "Simulator Information", "-",
                               "QD720 Quick Start Guide (PDF)", "QD720 Cheat Sheet (PDF)",
                               "QD720 Technical Manual (PDF)", "-", "Torvane Home page", "-",
                               "Check for Updates", "-", "About"}));
-        QCOMPARE(menus[0]->menu()->actions()[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-        QCOMPARE(menus[1]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(menus[0]->menu()->actions()[6]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+        QCOMPARE(menus[2]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void menuItemsCallTheirHandlers() {
         Sim sim;
-        QMenu* help = sim.window->menuBar()->actions()[1]->menu();
+        QMenu* help = sim.window->menuBar()->actions()[2]->menu();
         help->actions()[1]->trigger();   // Simulator Information
         help->actions()[11]->trigger();  // About
         help->actions()[7]->trigger();   // Torvane Home page
