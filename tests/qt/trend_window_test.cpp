@@ -1,6 +1,8 @@
 // The Trend window over the simulator's recorder: channels chosen, cursors that
 // read the recorded values, a trigger captured with its history, scrolling back,
 // and export of what is shown. Time moves on the simulator's clock only.
+#include <QChart>
+#include <QChartView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -109,6 +111,17 @@ private slots:
         QVERIFY(r->item(1, 1)->text().endsWith(" V"));
         QCOMPARE(r->item(2, 1)->text(), QString("off"));
         QVERIFY(sim.trend->findChild<QLabel*>("CursorTimes")->text().contains("B - A = 0.50 s"));
+
+        // A press on the traces takes the nearer cursor there.
+        QChartView* strip = sim.trend->Chart()->findChildren<QChartView*>().front();
+        const QRectF plot = strip->chart()->plotArea();
+        const auto [from, to] = sim.trend->VisibleSpan();
+        const int64_t t = from + (to - from) * 9 / 10;
+        QTest::mousePress(strip->viewport(), Qt::LeftButton, {},
+                          QPointF(plot.left() + plot.width() * 0.9, plot.center().y()).toPoint());
+        QCOMPARE(sim.trend->Cursors()->first, start + 500);
+        QVERIFY2(std::llabs(sim.trend->Cursors()->second - t) <= 40,
+                 qPrintable(QString::number(sim.trend->Cursors()->second - t)));
     }
 
     void triggerOnRunCapturesWithHistoryBeforeIt() {
