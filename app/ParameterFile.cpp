@@ -132,6 +132,18 @@ bool CheckParameter(DriveData& d, const std::vector<std::string>& words, float& 
 
 }  // namespace
 
+std::string ParameterValueText(const ParameterEntry& e, float value) {
+    return ValueText(e, value);
+}
+
+bool ParameterInFiles(const ParameterEntry& e) {
+    return Writable(e);
+}
+
+bool ParameterModified(const ParameterEntry& e, float value) {
+    return Modified(e, value);
+}
+
 std::string WriteParameterSet(DriveData& d, bool all) {
     std::ostringstream out;
     const FoundValue a102 = FindParameterValue(d, 'A', '1', 2);
@@ -229,6 +241,14 @@ bool LoadParameterFile(DriveData& d, bool running, const std::string& path, std:
         error = "Parameters cannot be loaded while the drive is running. Stop the drive first.";
         return false;
     }
+    ParameterSet set;
+    if (!ReadParameterFile(d, path, set, error)) return false;
+    ApplyParameterSet(d, set);
+    return true;
+}
+
+bool ReadParameterFile(DriveData& d, const std::string& path, ParameterSet& set,
+                       std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "The file cannot be opened.";
@@ -241,10 +261,7 @@ bool LoadParameterFile(DriveData& d, bool running, const std::string& path, std:
         error = "The file is too large to be a parameter set.";
         return false;
     }
-    ParameterSet set;
-    if (!ReadParameterSet(d, text, set, error)) return false;
-    ApplyParameterSet(d, set);
-    return true;
+    return ReadParameterSet(d, text, set, error);
 }
 
 bool SaveParameterFile(DriveData& d, const std::string& path, bool all, std::string& error) {

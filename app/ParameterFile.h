@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/DriveData.h"
+#include "core/ParameterEntry.h"
 
 namespace qd {
 
@@ -27,6 +28,15 @@ struct ParameterSet {
     std::map<std::string, float> values;  // code -> value
 };
 
+// A value as files and the keypad write it: its decimals, or hexadecimal for
+// the setting of a selection parameter.
+std::string ParameterValueText(const ParameterEntry& e, float value);
+// Whether a parameter is written to files at all (A1-02 travels as the control
+// method, A1-03 is an action), and whether it counts as modified as the
+// Verify menu counts it.
+bool ParameterInFiles(const ParameterEntry& e);
+bool ParameterModified(const ParameterEntry& e, float value);
+
 // Reads `text` and checks every line as the keypad would check the value
 // (the code offered in the file's control method, the range, the resolution).
 // On a refusal `error` says "line N: reason" and nothing is returned.
@@ -34,6 +44,10 @@ bool ReadParameterSet(DriveData& d, const std::string& text, ParameterSet& set, 
 
 // Applies a set that ReadParameterSet accepted: the control method, then the values.
 void ApplyParameterSet(DriveData& d, const ParameterSet& set);
+
+// The file at `path` read and checked into `set`; nothing is applied.
+bool ReadParameterFile(DriveData& d, const std::string& path, ParameterSet& set,
+                       std::string& error);
 
 // The file at `path` read, checked and applied, all or nothing. Refused while
 // the drive runs, as the keypad refuses most changes then.

@@ -128,8 +128,13 @@ void TrendRecorder::Arm(TrendTrigger trigger) {
 }
 
 std::string TrendRecorder::Csv(int64_t from, int64_t to) const {
+    return Csv(from, to, channels_);
+}
+
+std::string TrendRecorder::Csv(int64_t from, int64_t to,
+                               const std::vector<TrendChannel>& channels) const {
     std::string out = "t (ms)";
-    for (TrendChannel c : channels_) {
+    for (TrendChannel c : channels) {
         const TrendChannelInfo& info = ChannelInfo(c);
         out += ',';
         out += info.name;
@@ -140,7 +145,7 @@ std::string TrendRecorder::Csv(int64_t from, int64_t to) const {
         const TrendSample& sample = At(i);
         if (sample.t < from || sample.t > to) continue;
         out += std::to_string(sample.t);
-        for (TrendChannel c : channels_) {
+        for (TrendChannel c : channels) {
             out += ',';
             out += Number(sample.values[static_cast<size_t>(c)]);
         }

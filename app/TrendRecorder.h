@@ -86,6 +86,8 @@ public:
     // CSV of the held samples whose time lies in [from, to]: a header naming
     // each chosen channel with its unit, then a row per sample, time first.
     std::string Csv(int64_t from = INT64_MIN, int64_t to = INT64_MAX) const;
+    // The same of the given channels, as the Trend window shows them.
+    std::string Csv(int64_t from, int64_t to, const std::vector<TrendChannel>& channels) const;
 
 private:
     std::vector<TrendSample> ring_;

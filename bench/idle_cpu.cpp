@@ -1,7 +1,9 @@
 // CPU use of the desktop window while the drive runs steadily at 60 Hz and
 // nobody touches anything. Run it on a real display server (bench/idle_cpu.sh
 // starts one under Xvfb); offscreen painting costs differently.
-//   qd720_bench_idle_cpu [seconds]     (default 30)
+//   qd720_bench_idle_cpu [seconds] [--trend[=SPAN_S]]     (default 30 s, no trend)
+// --trend opens the Trend window on eight channels (time base SPAN_S, 10 s by
+// default) beside the main window for the whole run.
 // Prints the CPU time of the process over the measuring window as a percentage
 // of one core, and which widgets repainted how often.
 #include <sys/resource.h>
@@ -13,12 +15,16 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/QD720SIM.h"
 #include "core/ParameterCatalogue.h"
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/TrendChart.h"
+#include "platform/qt/TrendWindow.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -59,7 +65,14 @@ void Wait(int ms) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+    int seconds = 30;
+    int trendSpan = 0;  // seconds; 0: no Trend window
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--trend", 7) == 0)
+            trendSpan = argv[i][7] == '=' ? std::atoi(argv[i] + 8) : 10;
+        else
+            seconds = std::atoi(argv[i]);
+    }
 
     qd::testing::RecordingPlatform platform;
     platform.SeedReturningUser();
@@ -72,6 +85,18 @@ int main(int argc, char** argv) {
     qd::qt::MainWindow window(form);
     window.show();
     window.Pump().Start();
+    std::unique_ptr<qd::qt::TrendWindow> trend;
+    if (trendSpan > 0) {
+        using qd::TrendChannel;
+        trend = std::make_unique<qd::qt::TrendWindow>(form);
+        trend->SetChannels({TrendChannel::OutputFrequency, TrendChannel::FrequencyReference,
+                            TrendChannel::MotorSpeed, TrendChannel::OutputCurrent,
+                            TrendChannel::OutputVoltage, TrendChannel::OutputTorque,
+                            TrendChannel::Overload, TrendChannel::PidSetpoint});
+        trend->SetSpanMs(trendSpan * 1000);
+        trend->move(60, 40);
+        trend->show();
+    }
 
     auto& d = *form.data;
     qd::StoreParameterValue(d, 'C', '1', 1, 10.0f);
@@ -105,6 +130,9 @@ int main(int argc, char** argv) {
     counter.counting = false;
     window.Pump().Stop();
 
+    if (trend)
+        std::printf("trend window       8 channels, %d s, %d points drawn\n", trendSpan,
+                    trend->Chart()->PointsDrawn());
     std::printf("output frequency   %.2f Hz\n", static_cast<double>(d.state.outputFrequency));
     std::printf("measured over      %.2f s\n", elapsed);
     std::printf("cpu time           %.3f s\n", cpu);

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/ParameterWindows.h"
+#include "platform/qt/TrendWindow.h"
 
 namespace qd::qt {
 
@@ -154,6 +156,8 @@ void MainWindow::BuildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     item(file, QStringLiteral("Program Setup"), &TSimForm::dxBarButton2Click);
+    file->addSeparator();
+    AddParameterMenuItems(file, this, form_);
     file->addSeparator();
     item(file, QStringLiteral("Exit"), &TSimForm::dxBarButton9Click,
          QKeySequence(Qt::ALT | Qt::Key_X));

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/TrendWindow.h"
 
 namespace qd::qt {
 
@@ -306,6 +307,8 @@ void MainWindow::BuildViewMenu() {
         const int setting = a->data().toInt();
         connect(a, &QAction::triggered, this, [choose, setting] { choose(setting); });
     }
+    view->addSeparator();
+    AddTrendMenuItem(view, this, form_);
 }
 
 }  // namespace qd::qt

@@ -17,6 +17,7 @@
 #include "platform/qt/HelpDialogs.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TrendShots.h"
 #include "platform/qt/UpdateDialogs.h"
 
 namespace {
@@ -145,5 +146,8 @@ int main(int argc, char** argv) {
     if (firstStart) firstStart->Started(*window);
     const QString shots = qEnvironmentVariable("QD720_SCREENSHOT_DIR");
     if (!shots.isEmpty()) ScheduleScreenshots(*window, shots);
+    // QD720_TREND_SHOTS_DIR: the Trend and Compare windows, then quit.
+    if (const QString dir = qEnvironmentVariable("QD720_TREND_SHOTS_DIR"); !dir.isEmpty())
+        ScheduleTrendShots(*window, dir);
     return app.exec();
 }

@@ -177,15 +177,18 @@ private slots:
                 out << (a->isSeparator() ? QStringLiteral("-") : a->text());
             return out;
         };
-        QCOMPARE(texts(menus[0]->menu()), (QStringList{"Program Setup", "-", "Exit"}));
-        QCOMPARE(texts(menus[1]->menu()), (QStringList{"Zoom In", "Zoom Out", "-", "100 %", "125 %",
-                                                       "150 %", "200 %", "Fit to Window"}));
+        QCOMPARE(texts(menus[0]->menu()),
+                 (QStringList{"Program Setup", "-", "Save Parameters...", "Load Parameters...",
+                              "Compare Parameters...", "-", "Exit"}));
+        QCOMPARE(texts(menus[1]->menu()),
+                 (QStringList{"Zoom In", "Zoom Out", "-", "100 %", "125 %", "150 %", "200 %",
+                              "Fit to Window", "-", "Trend..."}));
         QCOMPARE(texts(menus[2]->menu()),
                  (QStringList{"Help contents", "Simulator Information", "-",
                               "QD720 Quick Start Guide (PDF)", "QD720 Cheat Sheet (PDF)",
                               "QD720 Technical Manual (PDF)", "-", "Torvane Home page", "-",
                               "Check for Updates", "-", "About"}));
-        QCOMPARE(menus[0]->menu()->actions()[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+        QCOMPARE(menus[0]->menu()->actions()[6]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
         QCOMPARE(menus[2]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
         const QList<QAction*> view = menus[1]->menu()->actions();
         QCOMPARE(view[0]->shortcut(), QKeySequence(QKeySequence::ZoomIn));
