@@ -146,19 +146,21 @@ bool QtSettingsStore::MoveAside() {
                  .arg(QDir::toNativeSeparators(file_)));
         return false;
     }
-    if (!PrepareFile(file_)) return false;
-    {
+    // The backup holds the proxy password as well.
+    QFile::setPermissions(backup, kOwnerOnly);
+    const bool fresh = PrepareFile(file_);
+    if (fresh) {
         const QSettings old(backup, QSettings::IniFormat);
-        QSettings fresh(file_, QSettings::IniFormat);
+        QSettings s(file_, QSettings::IniFormat);
         const QStringList keys = old.allKeys();
-        for (const QString& k : keys) fresh.setValue(k, old.value(k));
+        for (const QString& k : keys) s.setValue(k, old.value(k));
     }
     QFile::setPermissions(file_, kOwnerOnly);
     Tell(QStringLiteral("The settings file %1 held lines the simulator cannot read back exactly. "
                         "It was moved to %2, and a new settings file was started with the "
                         "settings that could be read.")
              .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(backup)));
-    return true;
+    return fresh;
 }
 
 bool QtSettingsStore::Read(const std::string& key, std::string& value) {
