@@ -1,6 +1,6 @@
 // A whole settings file through the desktop store: read every value the
 // program reads, write one. Nothing is lost: a refused write leaves the file
-// byte for byte, and a file that is rewritten either comes back unchanged but
+// byte for byte, and a file that is rewritten either keeps every line but
 // for the written value or survives whole in a backup.
 #include <QCoreApplication>
 #include <QDir>
