@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <algorithm>
 
 namespace qd::qt {
 
@@ -54,11 +55,23 @@ QByteArray Contents(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Whether Qt writes the file back byte for byte. Qt reads a line without "="
-// or a broken section header without an error and drops it on its next write,
-// so only a file that survives a rewrite may be rewritten in place. The trial
-// runs on a copy.
-bool RewritesUnchanged(const QString& file) {
+// The lines of a settings file that carry something, in order, so that two
+// files holding the same lines in another order compare equal.
+QList<QByteArray> MeaningfulLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r')) line.chop(1);
+        if (!line.trimmed().isEmpty()) lines.append(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Whether Qt writes every line of the file back as it is (it may sort them).
+// Qt reads a line without "=" or a broken section header without an error and
+// drops it, or a comment, on its next write; so only a file whose lines all
+// survive a rewrite may be rewritten in place. The trial runs on a copy.
+bool RewritesEveryLine(const QString& file) {
     const QByteArray bytes = Contents(file);
     QTemporaryDir dir;
     if (!dir.isValid()) return false;
@@ -71,12 +84,12 @@ bool RewritesUnchanged(const QString& file) {
         QSettings s(copy, QSettings::IniFormat);
         const QStringList keys = s.allKeys();
         if (s.status() != QSettings::NoError) return false;
-        if (keys.isEmpty()) return bytes.trimmed().isEmpty();
+        if (keys.isEmpty()) return MeaningfulLines(bytes).isEmpty();
         s.setValue(keys.first(), s.value(keys.first()));
         s.sync();
         if (s.status() != QSettings::NoError) return false;
     }
-    return Contents(copy) == bytes;
+    return MeaningfulLines(Contents(copy)) == MeaningfulLines(bytes);
 }
 
 // Creates the folder and an empty file readable by the owner only, before
@@ -133,19 +146,21 @@ bool QtSettingsStore::MoveAside() {
                  .arg(QDir::toNativeSeparators(file_)));
         return false;
     }
-    if (!PrepareFile(file_)) return false;
-    {
+    // The backup holds the proxy password as well.
+    QFile::setPermissions(backup, kOwnerOnly);
+    const bool fresh = PrepareFile(file_);
+    if (fresh) {
         const QSettings old(backup, QSettings::IniFormat);
-        QSettings fresh(file_, QSettings::IniFormat);
+        QSettings s(file_, QSettings::IniFormat);
         const QStringList keys = old.allKeys();
-        for (const QString& k : keys) fresh.setValue(k, old.value(k));
+        for (const QString& k : keys) s.setValue(k, old.value(k));
     }
     QFile::setPermissions(file_, kOwnerOnly);
     Tell(QStringLiteral("The settings file %1 held lines the simulator cannot read back exactly. "
                         "It was moved to %2, and a new settings file was started with the "
                         "settings that could be read.")
              .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(backup)));
-    return true;
+    return fresh;
 }
 
 bool QtSettingsStore::Read(const std::string& key, std::string& value) {
@@ -173,7 +188,7 @@ bool QtSettingsStore::Write(const std::string& key, const std::string& value) {
         Tell(KeptMessage(file_));
         return false;
     }
-    if (info.exists() && !RewritesUnchanged(file_) && !MoveAside()) return false;
+    if (info.exists() && !RewritesEveryLine(file_) && !MoveAside()) return false;
     if (!PrepareFile(file_)) return false;
     QSettings s(file_, QSettings::IniFormat);
     const QString spelled = SettingsKey(key);

@@ -14,7 +14,7 @@ namespace qd::qt {
 // on reading, names that differ only in case are the same key. The file holds
 // the proxy password, so only its owner may read it.
 //
-// A file is rewritten in place only when Qt would write it back byte for byte.
+// A file is rewritten in place only when Qt would write every line back.
 // One that is not text or is too large is left untouched (nothing is saved); a
 // text file that Qt reads loosely (a line without "=", a strange section header)
 // is moved aside to a dated backup and a fresh file keeps what could be read.

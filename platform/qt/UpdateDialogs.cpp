@@ -69,8 +69,10 @@ private:
 QLineEdit* Edit(QWidget* parent, QFormLayout* layout, TProxyForm& proxy, EditField& field) {
     auto* edit = new QLineEdit(Q(field.text), parent);
     edit->setObjectName(Q(field.name));
-    // No QLineEdit length: it counts UTF-16 units and may cut a character in two;
-    // the field cuts by characters and the text is put back.
+    // A QLineEdit length counts UTF-16 units and may cut a character in two; a
+    // text field cuts by characters itself and the text is put back. The port
+    // holds digits only.
+    if (&field == &proxy.ProxyPortNumber) edit->setMaxLength(static_cast<int>(field.maxLength));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, &proxy, &field](const QString& t) {
         proxy.SetText(field, t.toStdString());
         if (Q(field.text) != t) edit->setText(Q(field.text));

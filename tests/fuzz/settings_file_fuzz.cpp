@@ -1,6 +1,6 @@
 // A whole settings file through the desktop store: read every value the
 // program reads, write one. Nothing is lost: a refused write leaves the file
-// byte for byte, and a file that is rewritten either comes back unchanged but
+// byte for byte, and a file that is rewritten either keeps every line but
 // for the written value or survives whole in a backup.
 #include <QCoreApplication>
 #include <QDir>
@@ -85,6 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(Contents(dir.filePath(others[0])) == original);
     } else {
         FUZZ_CHECK(notices == 0);
+        // Rewritten in place: every line is still there but the written one.
+        const std::string name = std::string(written).substr(std::string(written).rfind('\\'));
+        const QByteArray now = Contents(file).toLower();
+        for (QByteArray line : original.split('\n')) {
+            if (line.endsWith('\r')) line.chop(1);
+            if (line.trimmed().isEmpty() || line.toLower().contains((name + "=").c_str())) continue;
+            FUZZ_CHECK(now.contains(line.toLower()));
+        }
     }
     // A second write changes nothing else and says nothing more.
     FUZZ_CHECK(store.Write(kBase + written, "2"));

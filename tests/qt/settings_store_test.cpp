@@ -241,6 +241,16 @@ private slots:
         QVERIFY(again.Write("SOFTWARE\\Torvane\\QD720\\SETUP\\PRG\\L2", "1"));
         QVERIFY(s.notices.isEmpty());
         QVERIFY(s.Backups().isEmpty());
+
+        // Written by hand, in another order, with CR LF: Qt keeps every line.
+        Store t;
+        t.WriteRaw(
+            "[software]\r\ntorvane\\qd720\\setup\\prg\\l30=0\r\n\r\n"
+            "torvane\\qd720\\setup\\prg\\l2=0\r\n");
+        t.reg.WriteBool("PRG", "T01", true);
+        QVERIFY(t.notices.isEmpty());
+        QVERIFY(t.Backups().isEmpty());
+        QCOMPARE(t.reg.ReadBool("PRG", "L30", true), false);
     }
 
     void anUnusableFolderOrFileSkipsWrites() {

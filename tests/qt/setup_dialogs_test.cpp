@@ -190,7 +190,13 @@ private slots:
                 auto* port = Child<QLineEdit>(d, "ProxyPortNumber");
                 QCOMPARE(port->text(), QStringLiteral("8080"));
                 QCOMPARE(port->maxLength(), 5);
-                QCOMPARE(Child<QLineEdit>(d, "ProxyAddress")->maxLength(), 60);
+                // 60 characters, counted as characters: an emoji is two UTF-16 units.
+                auto* address = Child<QLineEdit>(d, "ProxyAddress");
+                address->setText(QString::fromUtf8("a") +
+                                 QString::fromUtf8("\xf0\x9f\x94\x91").repeated(70));
+                QCOMPARE(address->text(), QString::fromUtf8("a") +
+                                              QString::fromUtf8("\xf0\x9f\x94\x91").repeated(59));
+                address->clear();
                 port->clear();
                 QTest::keyClicks(port, "9x9-9 99");
                 QCOMPARE(port->text(), QStringLiteral("99999"));
