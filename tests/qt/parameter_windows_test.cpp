@@ -75,11 +75,11 @@ private slots:
         Sim sim;
         qd::qt::MainWindow window(sim.form());
         QStringList texts;
-        for (QAction* a : window.menuBar()->findChildren<QAction*>()) texts << a->text();
+        for (QAction* a : window.findChildren<QAction*>()) texts << a->text();
         for (const char* t :
              {"Save Parameters...", "Load Parameters...", "Compare Parameters...", "Trend..."})
             QVERIFY2(texts.contains(t), t);
-        for (QAction* a : window.menuBar()->findChildren<QAction*>())
+        for (QAction* a : window.findChildren<QAction*>())
             if (a->text() == "Trend...") a->trigger();
         auto* trend = window.findChild<qd::qt::TrendWindow*>();
         QVERIFY(trend && trend->isVisible());
