@@ -5,6 +5,7 @@
 
 #include "core/MonitorCatalogue.h"
 #include "core/ParameterCatalogue.h"
+#include "operator/Selectors.h"
 #include "script/Snapshot.h"
 
 namespace qd::script {
@@ -27,6 +28,10 @@ void LessonEngine::Start(CommandSession& session) {
             throw ScriptError("lesson line " + std::to_string(l.line) + ": " + e.text);
         }
     }
+    // `set` writes behind the keypad's back; the Verify menu must list what the
+    // start block changed, as it would had the trainee stored it.
+    OperatorContext c = form_.Operator();
+    BuildVerifyList(c);
     startedAt_ = taskStartedAt_ = form_.clock.Now();
     startKeys_ = taskStartKeys_ = form_.keyPresses;
     current_ = 0;

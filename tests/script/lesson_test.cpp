@@ -177,6 +177,15 @@ TEST_F(LessonEngineTest, ATimeLimitAndAForbiddenConditionFailTheAttempt) {
     EXPECT_FALSE(r.Passed());
 }
 
+TEST_F(LessonEngineTest, TheVerifyMenuListsWhatTheStartBlockChanged) {
+    Begin("start\nset H1-03 20\nset C1-01 5\npower on\nwait 100\nend\ntask A\ngoal state = 6\n");
+    EXPECT_EQ(program.form->panel.verifyCount, 2);
+    // Verify is in the mode ring: DOWN from "Setup Group Parameters" reaches it.
+    for (int i = 0; i < 4; ++i) Do("key DOWN");
+    Do("wait 10");
+    EXPECT_TRUE(engine->Finished());
+}
+
 TEST_F(LessonEngineTest, AnErrorInTheStartBlockNamesTheLessonLine) {
     platform.SeedReturningUser();
     program = StartProgram(platform.services, "/tmp/qd720/qd720sim");
