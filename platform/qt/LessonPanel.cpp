@@ -259,6 +259,11 @@ void LessonPanel::BuildMenus(QMenuBar* bar, QMenu* file) {
     lessons->setObjectName(QStringLiteral("LessonsMenu"));
     PopulateShipped(lessons);
     lessons->addSeparator();
+    // Closed by its title bar, the panel comes back here; the lesson goes on meanwhile.
+    showPanel_ = toggleViewAction();
+    showPanel_->setText(QStringLiteral("Show Lesson Panel"));
+    showPanel_->setEnabled(false);
+    lessons->addAction(showPanel_);
     connect(lessons->addAction(QStringLiteral("Open Lesson File...")), &QAction::triggered, this,
             [this] {
                 const QString path = QFileDialog::getOpenFileName(
@@ -293,7 +298,7 @@ bool LessonPanel::OpenLessonFile(const QString& path) {
     }
     window_.Form().platform.messages.Error(
         "The lesson " + QFileInfo(path).fileName().toStdString() + " cannot be used: " + error);
-    if (!practice_.CurrentLesson()) hide();
+    if (!practice_.CurrentLesson()) CloseLesson();
     return false;
 }
 
@@ -313,6 +318,7 @@ void LessonPanel::ShowLesson() {
     shownClock_.clear();
     pages_->setCurrentIndex(0);
     failed_->clear();
+    if (showPanel_) showPanel_->setEnabled(true);
     if (isHidden()) {
         show();
         FitWindowToDock();
@@ -336,7 +342,7 @@ void LessonPanel::Restart() {
     std::string error;
     if (!practice_.Restart(error)) {
         window_.Form().platform.messages.Error("The lesson cannot start: " + error);
-        hide();
+        CloseLesson();
         return;
     }
     ShowLesson();
@@ -344,6 +350,7 @@ void LessonPanel::Restart() {
 
 void LessonPanel::CloseLesson() {
     practice_.CloseLesson();
+    if (showPanel_) showPanel_->setEnabled(false);
     hide();
 }
 

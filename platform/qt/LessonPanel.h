@@ -10,6 +10,7 @@
 
 #include "script/Practice.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -85,6 +86,7 @@ private:
     QPushButton* restart_ = nullptr;
     QLabel* summaryTitle_ = nullptr;
     QLabel* summary_ = nullptr;
+    QAction* showPanel_ = nullptr;
 
     // What is shown, to redraw only on change.
     int shownTask_ = -1;
