@@ -33,6 +33,11 @@ QString Plain(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// A text of several lesson-file lines, flowing to the panel's width.
+QString Flowing(const std::string& s) {
+    return Plain(s).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QLabel* Wrapped(QWidget* parent, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
@@ -180,7 +185,6 @@ void LessonPanel::BuildRunningPage(QWidget* page) {
     goals_->setSelectionMode(QAbstractItemView::NoSelection);
     goals_->setFocusPolicy(Qt::NoFocus);
     goals_->setWordWrap(true);
-    goals_->setMaximumHeight(110);
     v->addWidget(goals_);
 
     hintButton_ = new QPushButton(QStringLiteral("Hint"), page);
@@ -306,7 +310,7 @@ void LessonPanel::ShowLesson() {
     const script::Lesson* lesson = practice_.CurrentLesson();
     if (!lesson) return;
     title_->setText(Plain(lesson->title));
-    intro_->setText(Plain(lesson->intro));
+    intro_->setText(Flowing(lesson->intro));
     introToggle_->setVisible(!lesson->intro.empty());
     introToggle_->setChecked(true);
     intro_->setVisible(!lesson->intro.empty());
@@ -367,7 +371,7 @@ void LessonPanel::ShowTask() {
     progressText_->setText(QStringLiteral("Task %1 of %2").arg(std::min(n + 1, total)).arg(total));
     const script::Task& task = lesson.tasks[static_cast<size_t>(n)];
     taskTitle_->setText(Plain(task.title));
-    QString text = Plain(task.text);
+    QString text = Flowing(task.text);
     if (task.withinMs) text += QStringLiteral("\n(within %1 s)").arg(*task.withinMs / 1000);
     taskText_->setText(text);
     goals_->clear();
@@ -377,6 +381,10 @@ void LessonPanel::ShowTask() {
         item->setCheckState(Qt::Unchecked);
         item->setToolTip(Plain(g.condition.text));
     }
+    // As high as its goals, so the hints sit right under them.
+    int rows = 0;
+    for (int i = 0; i < goals_->count(); ++i) rows += goals_->sizeHintForRow(i);
+    goals_->setFixedHeight(rows + 2 * goals_->frameWidth() + 6);
     shownGoals_.assign(task.goals.size(), false);
     hintsShown_ = 0;
     hints_->clear();
@@ -422,7 +430,7 @@ void LessonPanel::ShowSummary() {
     QString html = QStringLiteral("<p><b>%1</b></p>").arg(Plain(lesson.title).toHtmlEscaped());
     html += QStringLiteral(
                 "<table cellspacing=4>"
-                "<tr><td>Score</td><td><b>%1 of %2 tasks</b></td></tr>"
+                "<tr><td>Score</td><td><b style='font-size:large'>%1 of %2 tasks</b></td></tr>"
                 "<tr><td>Time</td><td>%3</td></tr>"
                 "<tr><td>Key presses</td><td>%4</td></tr></table>")
                 .arg(r.done)

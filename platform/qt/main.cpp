@@ -45,7 +45,6 @@ void ClickKeys(qd::qt::MainWindow& w, QStringList keys, std::function<void()> do
 void ScheduleLessonScreenshots(qd::qt::MainWindow& w, const QString& dir) {
     w.SetZoomSetting(qd::kZoomFit);
     w.showNormal();
-    w.resize(1280, 800 - 40);
     const QString lesson =
         QCoreApplication::applicationDirPath() + QStringLiteral("/lessons/03-accel-time.lesson");
     qd::qt::LessonPanel& panel = *w.Lessons();
@@ -53,6 +52,8 @@ void ScheduleLessonScreenshots(qd::qt::MainWindow& w, const QString& dir) {
         w.close();
         return;
     }
+    // A screen of 1280x800 less the desktop's panel and the window frame.
+    w.resize(1280, 800 - 60);
     QTimer::singleShot(800, &w, [&w, &panel, dir] {
         const QStringList toTask2 = {QStringLiteral("Downkey"), QStringLiteral("Downkey")};
         ClickKeys(w, toTask2, [&w, &panel, dir] {
