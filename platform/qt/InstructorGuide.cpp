@@ -12,9 +12,8 @@ QString InstructorGuidePath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/guide/lessons.md");
 }
 
-QTextBrowser* ShowInstructorGuide(QWidget* parent, MessageBoxes& messages) {
+QTextBrowser* ShowInstructorGuide(QWidget* parent, MessageBoxes& messages, const QString& path) {
     static QPointer<QTextBrowser> guide;
-    const QString path = InstructorGuidePath();
     if (!QFileInfo(path).isFile()) {
         messages.Error("The instructor's guide is missing: " + path.toStdString());
         return nullptr;

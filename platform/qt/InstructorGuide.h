@@ -14,7 +14,8 @@ namespace qd::qt {
 
 // The guide's first page beside the program.
 QString InstructorGuidePath();
-// Opens (or raises) the guide; a message when it is not beside the program.
-QTextBrowser* ShowInstructorGuide(QWidget* parent, MessageBoxes& messages);
+// Opens (or raises) the guide; a message when it is missing.
+QTextBrowser* ShowInstructorGuide(QWidget* parent, MessageBoxes& messages,
+                                  const QString& path = InstructorGuidePath());
 
 }  // namespace qd::qt

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <fstream>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "app/QD720SIM.h"
 #include "core/ParameterCatalogue.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/qt/InstructorGuide.h"
 #include "platform/qt/LessonPanel.h"
 #include "platform/qt/MainWindow.h"
 #include "script/Snapshot.h"
@@ -214,6 +217,34 @@ private slots:
         QCOMPARE(graded.keys, shown.keys);
         QCOMPARE(graded.failed, shown.failed);
         QCOMPARE(graded.t - atStart.t, shown.t - engine.StartedAt());
+    }
+
+    void lessonHelpAndTheInstructorsGuideOpen() {
+        Sim sim;
+        QMenu* lessons = sim.window->findChild<QMenu*>(QStringLiteral("LessonsMenu"));
+        QVERIFY(lessons);
+        for (QAction* a : lessons->actions())
+            if (a->text() == QStringLiteral("Lesson Help")) a->trigger();
+        QVERIFY(!sim.platform.events.empty());
+        const QString help = QString::fromStdString(sim.platform.events.back());
+        QVERIFY2(
+            help.startsWith(QStringLiteral("help ")) && help.endsWith(QStringLiteral(" Lessons")),
+            qPrintable(help));
+
+        // The guide as built beside the program, its link to the script language followed.
+        QTextBrowser* guide =
+            qd::qt::ShowInstructorGuide(sim.window.get(), sim.platform,
+                                        QStringLiteral(QD720_TEST_BUILD_DIR "/guide/lessons.md"));
+        QVERIFY(guide);
+        QVERIFY(guide->toPlainText().contains(QStringLiteral("Grading attempts")));
+        guide->setSource(QUrl(QStringLiteral("script-language.md")));
+        QVERIFY(!guide->toPlainText().contains(QStringLiteral("Grading attempts")));
+        QVERIFY(guide->toPlainText().size() > 1000);
+        guide->close();
+        sim.platform.messages.clear();
+        QVERIFY(!qd::qt::ShowInstructorGuide(sim.window.get(), sim.platform,
+                                             sim.dir.filePath(QStringLiteral("none.md"))));
+        QCOMPARE(sim.platform.messages.size(), size_t{1});
     }
 
     void practiceRunReplaysDigitForDigit() {
