@@ -328,7 +328,9 @@ void LessonPanel::ShowLesson() {
         FitWindowToDock();
     }
     window_.SyncViews();
-    window_.Pump().Reschedule();
+    // The start block's waits moved the clock ahead of the wall: the pump
+    // counts from here, or the drive would stand still for that long.
+    if (window_.Pump().Running()) window_.Pump().Start();
 }
 
 void LessonPanel::FitWindowToDock() {
