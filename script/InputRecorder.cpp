@@ -65,8 +65,10 @@ void InputRecorder::Observe(const TSimForm& form) {
     if (now.power != was.power) Line(form, std::string("power ") + OnOff(now.power));
     // The board first: its handler sets S7, and a switch line after it puts S7
     // where it is.
-    if (now.board != was.board)
+    if (now.board != was.board) {
         Line(form, std::string("board ") + (now.board ? "alternate" : "standard"));
+        was.inputs[6] = now.board;
+    }
     for (size_t k = 0; k < now.inputs.size(); ++k)
         if (now.inputs[k] != was.inputs[k])
             Line(form, "switch S" + std::to_string(k + 1) + " " + OnOff(now.inputs[k]));

@@ -24,6 +24,12 @@ void ResetToFactoryState(TSimForm& form) {
         (form.*list).itemIndex = (start.*list).itemIndex;
         (form.*list).hint = (start.*list).hint;
     }
+    // The lamps the refresh leaves alone while the power is off.
+    for (auto lamp :
+         {&FormControls::ALMLED, &FormControls::REVLED, &FormControls::DRVLED,
+          &FormControls::FOUTLED, &FormControls::RUNLED, &FormControls::LOCAL_REMOTE_LED,
+          &FormControls::MA, &FormControls::MB, &FormControls::P1, &FormControls::P2})
+        (form.*lamp).lit = (start.*lamp).lit;
     // The board is the trainee's program setting; S7 follows it as at start-up.
     form.TerminalVersionClick();
 
