@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/SimForm.h"
 #include "script/Json.h"
@@ -21,7 +22,7 @@ const Json* FieldOf(const Json& snapshot, const std::string& path);
 class CommandSession {
 public:
     using Emit = std::function<void(const Json&)>;
-    CommandSession(TSimForm& form, Emit emit) : form_(form), emit_(std::move(emit)) {}
+    CommandSession(TSimForm& form, Emit onLine) : form_(form), emit_(std::move(onLine)) {}
 
     // One line, its comment already stripped. Throws ScriptError.
     void Execute(int lineNumber, const std::string& line);

@@ -24,7 +24,7 @@ std::string Exact(double v) {
 
 }  // namespace
 
-InputRecorder::Seen InputRecorder::Take(const TSimForm& form) {
+InputRecorder::Seen InputRecorder::Take(const FormControls& form) {
     Seen s;
     s.power = form.MainPower.on;
     s.baseblock = form.BASEBLOCK_EXT.on;
@@ -45,8 +45,10 @@ void InputRecorder::Start(const TSimForm& form) {
     lines_.clear();
     lines_.push_back("seed " + std::to_string(form.sim.randomState));
     lastTime_ = form.clock.Now();
-    seen_ = Take(form);
+    // What the controls hold before anyone touches them.
+    seen_ = Take(FormControls{});
     recording_ = true;
+    Observe(form);
 }
 
 void InputRecorder::Line(const TSimForm& form, const std::string& command) {
@@ -61,13 +63,17 @@ void InputRecorder::Observe(const TSimForm& form) {
     const Seen now = Take(form);
     Seen& was = seen_;
     if (now.power != was.power) Line(form, std::string("power ") + OnOff(now.power));
+    // The board first: its handler sets S7, and a switch line after it puts S7
+    // where it is.
+    if (now.board != was.board) {
+        Line(form, std::string("board ") + (now.board ? "alternate" : "standard"));
+        was.inputs[6] = now.board;
+    }
     for (size_t k = 0; k < now.inputs.size(); ++k)
         if (now.inputs[k] != was.inputs[k])
             Line(form, "switch S" + std::to_string(k + 1) + " " + OnOff(now.inputs[k]));
     if (now.baseblock != was.baseblock)
         Line(form, std::string("switch BASEBLOCK ") + OnOff(now.baseblock));
-    if (now.board != was.board)
-        Line(form, std::string("board ") + (now.board ? "alternate" : "standard"));
     const struct {
         double now, was;
         const char* command;

@@ -19,6 +19,8 @@ public:
     // pinned by a `seed` line so the replay draws the same numbers. A replay
     // starts from a fresh simulator: begin where the simulator is fresh (at
     // start-up, or after a lesson's start block, which the grader replays).
+    // Settings that differ from a fresh simulator's (the trainee's board, say)
+    // are its first lines.
     void Start(const TSimForm& form);
     bool Recording() const { return recording_; }
     // Ends the recording with the time up to now, so goals that had to hold
@@ -41,7 +43,7 @@ private:
         double a1 = 0, a2 = 0, current = 0, torque = 0, rp = 0;
         std::array<int, 4> lists{};
     };
-    static Seen Take(const TSimForm& form);
+    static Seen Take(const FormControls& form);
     void Line(const TSimForm& form, const std::string& command);
 
     bool recording_ = false;

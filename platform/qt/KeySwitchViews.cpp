@@ -73,6 +73,7 @@ RockerView::RockerView(Switch& s, QWidget* parent) : QAbstractButton(parent), s_
     tip_.Apply(*this, s.hint);
     connect(this, &QAbstractButton::clicked, this, [this] {
         s_.on = !s_.on;
+        Input();
         Sync();
     });
 }
@@ -120,6 +121,7 @@ SwitchLampView::SwitchLampView(Switch& s, QString caption, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this] {
         s_.on = !s_.on;
+        Input();
         Sync();
     });
 }

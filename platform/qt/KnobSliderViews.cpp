@@ -50,6 +50,7 @@ void KnobView::Write(double v) {
     v = std::clamp(v, k_.minimum, k_.maximum);
     const double unit = std::pow(10.0, decimals_);
     k_.position = std::round(v * unit) / unit;
+    Input();
     Sync();
 }
 
@@ -137,6 +138,7 @@ SliderView::SliderView(Knob& k, QWidget* parent) : QSlider(Qt::Horizontal, paren
         update();
         if (v == shown_) return;
         k_.position = v;
+        Input();
         Sync();
     });
     Sync();

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/LessonPanel.h"
 #include "platform/qt/ParameterWindows.h"
 #include "platform/qt/TrendWindow.h"
 
@@ -62,17 +63,20 @@ V* MainWindow::Add(const char* name, A&&... args) {
     auto* v = new V(std::forward<A>(args)..., ParentOf(row));
     Place(v, row);
     views_.push_back(v);
+    v->onInput = [this] { practice_.Input(); };
     return v;
 }
 
 void MainWindow::Handler(void (TSimForm::*h)()) {
+    practice_.BeforeHandler(h);
     form_.Run([this, h] { (form_.*h)(); });
+    practice_.AfterHandler();
     SyncViews();
     // The handler may have enabled a timer that falls due before the pump wakes.
     if (pump_) pump_->Reschedule();
 }
 
-MainWindow::MainWindow(TSimForm& form) : form_(form) {
+MainWindow::MainWindow(TSimForm& form) : form_(form), practice_(form) {
     setObjectName(QStringLiteral("TSimForm"));
     setWindowTitle(QString::fromStdString(form.caption));
     BuildClientArea();
@@ -102,6 +106,9 @@ MainWindow::MainWindow(TSimForm& form) : form_(form) {
     pump_ = std::make_unique<RealTimePump>(
         form_.clock, [this] { SyncViews(); }, nextDue, kMaxPumpSleepMs);
     SyncViews();
+    // The simulator is fresh here: what the trainee does from now on replays
+    // on a fresh simulator.
+    practice_.Begin();
 }
 
 void MainWindow::FormResize() {
@@ -135,6 +142,7 @@ int MainWindow::SyncViews() {
     int changed = 0;
     for (SyncView* v : views_)
         if (v->Sync()) ++changed;
+    if (lessons_) lessons_->Refresh();
     return changed;
 }
 
@@ -156,6 +164,8 @@ void MainWindow::BuildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     item(file, QStringLiteral("Program Setup"), &TSimForm::dxBarButton2Click);
+    lessons_ = new LessonPanel(*this, practice_);
+    lessons_->BuildMenus(menuBar(), file);
     file->addSeparator();
     AddParameterMenuItems(file, this, form_);
     file->addSeparator();

@@ -13,6 +13,7 @@
 #include "app/WindowLayout.h"
 #include "platform/qt/Pump.h"
 #include "platform/qt/Views.h"
+#include "script/Practice.h"
 
 class QActionGroup;
 class QLabel;
@@ -21,6 +22,8 @@ class QTabWidget;
 class QPushButton;
 
 namespace qd::qt {
+
+class LessonPanel;
 
 class MainWindow : public QMainWindow {
 public:
@@ -39,6 +42,10 @@ public:
     double Zoom() const { return zoom_; }
     void SetZoomSetting(int setting);
     QWidget* Client() const { return client_; }
+
+    // The trainee's inputs since the start (or the lesson's start), and the lesson.
+    script::Practice& Practice() { return practice_; }
+    LessonPanel* Lessons() const { return lessons_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -72,6 +79,8 @@ private:
     void FormResize();
 
     TSimForm& form_;
+    script::Practice practice_;
+    LessonPanel* lessons_ = nullptr;
     struct Placed {
         QWidget* widget;
         const LayoutItem* row;

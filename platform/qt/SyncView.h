@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 namespace qd::qt {
@@ -16,8 +17,14 @@ public:
     // True when the control changed and the view was redrawn.
     virtual bool Sync() = 0;
     int Redraws() const { return redraws_; }
+    // Told after the trainee's input wrote the control (a switch flipped, a
+    // knob turned): the window records it there.
+    std::function<void()> onInput;
 
 protected:
+    void Input() {
+        if (onInput) onInput();
+    }
     bool Changed() {
         ++redraws_;
         return true;

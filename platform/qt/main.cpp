@@ -1,13 +1,16 @@
 // qd720sim: the simulator in a desktop window.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -15,6 +18,7 @@
 #include "core/ParameterCatalogue.h"
 #include "platform/qt/FirstStartShots.h"
 #include "platform/qt/HelpDialogs.h"
+#include "platform/qt/LessonPanel.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TrendShots.h"
@@ -28,8 +32,66 @@ bool DisplayAvailable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Clicks the keypad keys one after another, a little apart, then `done`.
+void ClickKeys(qd::qt::MainWindow& w, QStringList keys, std::function<void()> done) {
+    if (keys.isEmpty()) return done();
+    const QString key = keys.takeFirst();
+    if (auto* b = w.findChild<QAbstractButton*>(key)) b->click();
+    QTimer::singleShot(120, &w, [&w, keys, done] { ClickKeys(w, keys, done); });
+}
+
+// The shipped acceleration-time lesson: its second task under way with a hint
+// shown (lesson-1280.png at 1280x800, lesson-maximised.png), then done to its
+// summary (lesson-summary.png), then quit.
+void ScheduleLessonScreenshots(qd::qt::MainWindow& w, const QString& dir) {
+    w.SetZoomSetting(qd::kZoomFit);
+    w.showNormal();
+    const QString lesson =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/lessons/03-accel-time.lesson");
+    qd::qt::LessonPanel& panel = *w.Lessons();
+    if (!panel.OpenLessonFile(lesson)) {
+        w.close();
+        return;
+    }
+    // A screen of 1280x800 less the desktop's panel and the window frame.
+    w.resize(1280, 800 - 60);
+    QTimer::singleShot(800, &w, [&w, &panel, dir] {
+        const QStringList toTask2 = {QStringLiteral("Downkey"), QStringLiteral("Downkey")};
+        ClickKeys(w, toTask2, [&w, &panel, dir] {
+            QTimer::singleShot(1200, &w, [&w, &panel, dir] {
+                panel.HintButton()->click();
+                QCoreApplication::processEvents();
+                w.grab().save(QStringLiteral("%1/lesson-1280.png").arg(dir));
+                if (QScreen* s = w.screen()) w.setGeometry(s->availableGeometry());
+                QTimer::singleShot(800, &w, [&w, dir] {
+                    w.grab().save(QStringLiteral("%1/lesson-maximised.png").arg(dir));
+                    // C1-01 to 5.0 digit by digit, then back to the reference display.
+                    const QStringList rest = {"EnterKey", "UpKey",    "UpKey",   "LeftKey",
+                                              "LeftKey",  "EnterKey", "LeftKey", "LeftKey",
+                                              "Downkey",  "LeftKey",  "UpKey",   "UpKey",
+                                              "UpKey",    "UpKey",    "UpKey",   "EnterKey"};
+                    ClickKeys(w, rest, [&w, dir] {
+                        QTimer::singleShot(2600, &w, [&w, dir] {
+                            ClickKeys(w,
+                                      {QStringLiteral("EscKey"), QStringLiteral("UpKey"),
+                                       QStringLiteral("UpKey")},
+                                      [&w, dir] {
+                                          QTimer::singleShot(1500, &w, [&w, dir] {
+                                              w.grab().save(
+                                                  QStringLiteral("%1/lesson-summary.png").arg(dir));
+                                              w.close();
+                                          });
+                                      });
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
 // The running drive maximised (the whole screen, fitted), then the client area
-// at 200 %, then quit.
+// at 200 %, then the lesson pictures.
 void ScheduleZoomScreenshots(qd::qt::MainWindow& w, const QString& dir) {
     w.showMaximized();
     // Without a window manager nothing maximises; take the screen's room instead.
@@ -47,7 +109,7 @@ void ScheduleZoomScreenshots(qd::qt::MainWindow& w, const QString& dir) {
         QTimer::singleShot(1000, &w, [&w, dir] {
             // All of the client area, also the part beyond the screen.
             w.Client()->grab().save(QStringLiteral("%1/zoom200.png").arg(dir));
-            w.close();
+            ScheduleLessonScreenshots(w, dir);
         });
     });
 }

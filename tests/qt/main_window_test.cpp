@@ -167,10 +167,11 @@ private slots:
         QCOMPARE(tabs->tabText(2), QStringLiteral("Help"));
 
         const QList<QAction*> menus = sim.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
-        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Lessons"));
+        QCOMPARE(menus[3]->text(), QStringLiteral("&Help"));
         auto texts = [](QMenu* m) {
             QStringList out;
             for (QAction* a : m->actions())
@@ -178,18 +179,23 @@ private slots:
             return out;
         };
         QCOMPARE(texts(menus[0]->menu()),
-                 (QStringList{"Program Setup", "-", "Save Parameters...", "Load Parameters...",
-                              "Compare Parameters...", "-", "Exit"}));
+                 (QStringList{"Program Setup", "Save Recording...", "-", "Save Parameters...",
+                              "Load Parameters...", "Compare Parameters...", "-", "Exit"}));
         QCOMPARE(texts(menus[1]->menu()),
                  (QStringList{"Zoom In", "Zoom Out", "-", "100 %", "125 %", "150 %", "200 %",
                               "Fit to Window", "-", "Trend..."}));
-        QCOMPARE(texts(menus[2]->menu()),
+        // The shipped lessons come first, by their titles.
+        const QStringList lessons = texts(menus[2]->menu());
+        QCOMPARE(lessons.mid(lessons.size() - 6),
+                 (QStringList{"-", "Show Lesson Panel", "Open Lesson File...", "-", "Lesson Help",
+                              "Instructor's Guide"}));
+        QCOMPARE(texts(menus[3]->menu()),
                  (QStringList{"Help contents", "Simulator Information", "-",
                               "QD720 Quick Start Guide (PDF)", "QD720 Cheat Sheet (PDF)",
                               "QD720 Technical Manual (PDF)", "-", "Torvane Home page", "-",
                               "Check for Updates", "-", "About"}));
-        QCOMPARE(menus[0]->menu()->actions()[6]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-        QCOMPARE(menus[2]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(menus[0]->menu()->actions()[7]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+        QCOMPARE(menus[3]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
         const QList<QAction*> view = menus[1]->menu()->actions();
         QCOMPARE(view[0]->shortcut(), QKeySequence(QKeySequence::ZoomIn));
         QCOMPARE(view[1]->shortcut(), QKeySequence(QKeySequence::ZoomOut));
@@ -198,7 +204,7 @@ private slots:
 
     void menuItemsCallTheirHandlers() {
         Sim sim;
-        QMenu* help = sim.window->menuBar()->actions()[2]->menu();
+        QMenu* help = sim.window->menuBar()->actions()[3]->menu();
         help->actions()[1]->trigger();   // Simulator Information
         help->actions()[11]->trigger();  // About
         help->actions()[7]->trigger();   // Torvane Home page

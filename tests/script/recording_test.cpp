@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "app/QD720SIM.h"
+#include "core/ParameterCatalogue.h"
 #include "platform/headless/ScriptRunner.h"
 #include "script/InputRecorder.h"
+#include "script/Practice.h"
 #include "script/Snapshot.h"
 #include "support/RecordingPlatform.h"
 
@@ -74,6 +76,81 @@ TEST(InputRecorderTest, AReplayOfTheRecordingEndsDigitForDigitWhereThePracticeRu
         if (line.rfind("{\"type\":\"snapshot\"", 0) == 0) last = line;
     EXPECT_EQ(last, practice);
     EXPECT_NE(rec.Script().find("seed 12345\n"), std::string::npos);
+}
+
+std::string WithoutTime(std::string snapshot) {
+    const auto t = snapshot.find("\"t\":");
+    if (t != std::string::npos) snapshot.erase(t, snapshot.find(',', t) - t);
+    return snapshot;
+}
+
+std::string ReplayedSnapshot(const std::string& script) {
+    std::istringstream replay(script + "show\n");
+    std::ostringstream out;
+    EXPECT_EQ(headless::RunScript(replay, out, "/tmp/qd720/qd720-script"), 0) << out.str();
+    std::string last, line;
+    std::istringstream lines(out.str());
+    while (std::getline(lines, line))
+        if (line.rfind("{\"type\":\"snapshot\"", 0) == 0) last = line;
+    return last;
+}
+
+// A recording begun where the controls are not as a fresh simulator has them
+// (the trainee's alternate board with S7 opened again, a knob turned, a fault
+// picked, the power on) starts by setting what differs, so the replay from a
+// fresh simulator agrees.
+TEST(InputRecorderTest, ARecordingBegunAwayFromAFreshSimulatorSetsWhatDiffersFirst) {
+    testing::RecordingPlatform platform;
+    platform.SeedReturningUser();
+    Program program = StartProgram(platform.services, "/tmp/qd720/qd720sim");
+    TSimForm& f = *program.form;
+    f.TerminalVersion.checked = true;
+    f.TerminalVersionClick();
+    f.S7.on = false;
+    f.S2.on = true;
+    f.A2POT.position = 3.25;
+    f.Fault_List.itemIndex = 2;
+    f.MainPower.on = true;
+    InputRecorder rec;
+    rec.Start(f);
+    EXPECT_EQ(rec.Script().find("board alternate"), rec.Script().find("switch S2 on") - 16);
+    f.clock.Advance(300);
+    rec.Event(f, "key LORE");
+    f.LOREKEYClick();
+    f.clock.Advance(700);
+    rec.Stop(f);
+    EXPECT_EQ(ReplayedSnapshot(rec.Script()), Dump(TakeSnapshot(f)));
+}
+
+// Restarting a lesson puts the drive where a fresh start does: a run of the
+// simulator, reset, then left alone, looks as a fresh simulator left alone as long.
+TEST(PracticeTest, ResetToFactoryStateLooksLikeAFreshStart) {
+    const auto settle = [](TSimForm& f) {
+        f.clock.Advance(2500);
+        return WithoutTime(Dump(TakeSnapshot(f)));
+    };
+    testing::RecordingPlatform freshPlatform, usedPlatform;
+    freshPlatform.SeedReturningUser();
+    usedPlatform.SeedReturningUser();
+    Program fresh = StartProgram(freshPlatform.services, "/tmp/qd720/qd720sim");
+    Program used = StartProgram(usedPlatform.services, "/tmp/qd720/qd720sim");
+    TSimForm& f = *used.form;
+    f.MainPower.on = true;
+    f.clock.Advance(333);
+    StoreParameterValue(*f.data, 'C', '1', 1, 2.0f);
+    f.LOREKEYClick();
+    f.RunKeyClick();
+    f.S1.on = true;
+    f.MotorTorque.position = 80;
+    f.Fault_List.itemIndex = 1;
+    f.Fault_ListChange();
+    f.clock.Advance(1717);
+    f.FaultButtonClick();
+    f.clock.Advance(404);
+
+    ResetToFactoryState(f);
+    EXPECT_EQ(settle(f), settle(*fresh.form));
+    EXPECT_FLOAT_EQ(FindParameterValue(*f.data, 'C', '1', 1).value, 10.0f);
 }
 
 }  // namespace
