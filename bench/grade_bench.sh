@@ -32,4 +32,4 @@ start=$(date +%s.%N)
   > "$work/grades.csv" || true
 end=$(date +%s.%N)
 rows=$(($(wc -l < "$work/grades.csv") - 1))
-printf 'graded %d attempts of 5 min in %.1f s\n' "$rows" "$(echo "$end - $start" | bc)"
+awk -v r="$rows" -v a="$start" -v b="$end" 'BEGIN { printf "graded %d attempts of 5 min in %.1f s\n", r, b - a }'
