@@ -76,6 +76,13 @@ void StoreFaultMonitors(DriveContext& c) {
     }
 }
 
+void RestoreFaultMonitors(DriveContext& c) {
+    const FaultHistory& h = c.sim.faultHistory;
+    if (h.count == 0) return;
+    const MonitorValue u201 = FindMonitorValue(c.data, 'U', '2', 1);
+    if (!u201.found || u201.value != h.records[0].trace[0]) StoreFaultMonitors(c);
+}
+
 int FaultMonitorEntry(const FaultHistory& h, char groupDigit, uint16_t number) {
     int index = -1;
     if (groupDigit == '2' && number == 1) index = 0;

@@ -18,6 +18,9 @@ void RecordFault(DriveContext& c, bool newTrip);
 // U2 and U3 from the history; U2/U3 stay as the catalogue has them until the
 // first trip.
 void StoreFaultMonitors(DriveContext& c);
+// The same, only when U2-01 no longer holds the newest fault: one look-up a
+// control cycle instead of thirty-seven.
+void RestoreFaultMonitors(DriveContext& c);
 
 // The fault list entry a fault-code monitor (U2-01, U2-02, U3-01..U3-10)
 // names; 0 when the history has none.

@@ -157,8 +157,9 @@ void StoreMonitors(DriveContext& c) {
     Store(c, '5', 2, m.pidDeviation);
     Store(c, '5', 3, m.pidOutput);
     Store(c, '5', 4, m.pidSetpoint);
-    // Rewritten each cycle: a change of control method reads another column.
-    StoreFaultMonitors(c);
+    // A change of control method reads another column, and an initialisation
+    // rebuilds the monitors: bring the fault monitors back when they differ.
+    RestoreFaultMonitors(c);
 }
 
 }  // namespace qd
