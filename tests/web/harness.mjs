@@ -191,3 +191,29 @@ export function displayNumber(text) {
   const m = text.replace(/[^0-9.\-]/g, '').match(/-?\d+(\.\d+)?/);
   return m ? Number(m[0]) : NaN;
 }
+
+export async function keys(page, ...names) {
+  for (const name of names) await click(page, name);
+}
+
+export async function powerOn(page) {
+  await click(page, 'MainPower');
+  await waitInPage(page, 'MainPower pressed', () =>
+    document.getElementById('MainPower').getAttribute('aria-pressed') === 'true');
+  await waitForDisplay(page, 'F 0.00');
+}
+
+// LO/RE to local, and the reference set to `tens` * 10 Hz in the reference
+// editor (the cursor starts on the tens); back on the reference display.
+export async function setLocalReference(page, tens) {
+  await click(page, 'LOREKEY');
+  await waitInPage(page, 'the LO/RE lamp', () =>
+    document.getElementById('LOCAL_REMOTE_LED').classList.contains('on'));
+  await click(page, 'EnterKey');
+  await waitForDisplay(page, 'F00.00');
+  for (let i = 0; i < tens; ++i) await click(page, 'UpKey');
+  await waitForDisplay(page, `F${tens}0.00`);
+  await click(page, 'EnterKey');
+  await waitForDisplay(page, '  End');
+  await waitForDisplay(page, `F${tens}0.00`, 3000);
+}

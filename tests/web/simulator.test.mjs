@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
-  STEP_TIMEOUT, click, closeDialogs, delay, display, displayNumber, launch, openSimulator,
-  state, targets, waitForDisplay, waitForState, waitInPage,
+  GLYPHS, STEP_TIMEOUT, click, closeDialogs, display, displayNumber, keys, launch,
+  openSimulator, powerOn, setLocalReference, state, targets, waitForDisplay, waitForState,
+  waitInPage,
 } from './harness.mjs';
 
 let browser;
@@ -31,16 +32,6 @@ async function withPage(url, fn, options) {
 const lit = (page, name) =>
   page.$eval(`#${name}`, (el) => el.classList.contains('on')).catch(() => null);
 
-async function powerOn(page) {
-  await click(page, 'MainPower');
-  await waitInPage(page, 'MainPower pressed', () =>
-    document.getElementById('MainPower').getAttribute('aria-pressed') === 'true');
-  await waitForDisplay(page, 'F 0.00');
-}
-
-async function keys(page, ...names) {
-  for (const name of names) await click(page, name);
-}
 
 // The controls the tests and a trainee rely on, each carrying its inventory name.
 const NAMED = [
@@ -136,17 +127,7 @@ for (const target of targets()) {
     it('runs locally: the output frequency ramps in real time and the RPM rises', async () => {
       await withPage(target.url, async (page) => {
         await powerOn(page);
-        await click(page, 'LOREKEY');
-        await waitInPage(page, 'the LO/RE lamp', () =>
-          document.getElementById('LOCAL_REMOTE_LED').classList.contains('on'));
-        // The reference 60.00 Hz from the reference editor (cursor on the tens).
-        await click(page, 'EnterKey');
-        await waitForDisplay(page, 'F00.00');
-        for (let i = 0; i < 6; ++i) await click(page, 'UpKey');
-        await waitForDisplay(page, 'F60.00');
-        await click(page, 'EnterKey');
-        await waitForDisplay(page, '  End');
-        await waitForDisplay(page, 'F60.00', 3000);
+        await setLocalReference(page, 6);
         await keys(page, 'UpKey', 'UpKey');
         await waitForDisplay(page, '  0.00');
 
@@ -181,7 +162,6 @@ for (const target of targets()) {
               requestAnimationFrame(read);
             }),
         );
-        const { GLYPHS } = await import('./harness.mjs');
         const hz = samples.map((s) =>
           displayNumber(s.codes.map((c, i) => (GLYPHS[c] ?? '?') + (s.points[i] ? '.' : '')).join('')));
         const first = samples[0];
