@@ -119,10 +119,11 @@ export async function state(page) {
 
 // The test's own reading of the seven segments (bit 0 = a ... bit 6 = g). 49,
 // the upper-left corner, is the left half of M and the T of the keypad's texts;
-// it reads as R, as the script runner prints it.
+// it reads as R, as the script runner prints it. A 9 may be drawn with or
+// without its bottom segment.
 export const GLYPHS = {
   0: ' ', 63: '0', 6: '1', 91: '2', 79: '3', 102: '4', 109: '5', 125: '6', 7: '7',
-  127: '8', 111: '9', 119: 'A', 124: 'b', 57: 'C', 88: 'c', 94: 'd', 121: 'E', 113: 'F',
+  127: '8', 103: '9', 111: '9', 119: 'A', 124: 'b', 57: 'C', 88: 'c', 94: 'd', 121: 'E', 113: 'F',
   118: 'H', 116: 'h', 56: 'L', 84: 'n', 92: 'o', 115: 'P', 80: 'r', 120: 't', 62: 'U',
   28: 'u', 110: 'y', 64: '-', 49: 'R',
 };
@@ -143,8 +144,13 @@ export async function display(page) {
       return { code, point, attr: el?.dataset.segments ?? null, glyph: el?.dataset.glyph ?? null };
     });
   });
-  const text = digits.map((d) => (GLYPHS[d.code] ?? `[${d.code}]`) + (d.point ? '.' : '')).join('');
+  const text = textOf(digits.map((d) => d.code), digits.map((d) => d.point));
   return { text, segments: digits.map((d) => d.code), points: digits.map((d) => d.point), digits };
+}
+
+// Unknown codes show as [code], so they never pass for a digit.
+export function textOf(codes, points) {
+  return codes.map((c, i) => (GLYPHS[c] ?? `[${c}]`) + (points[i] ? '.' : '')).join('');
 }
 
 // Waits until the display reads `text`, or a text the function `text` accepts
@@ -188,6 +194,7 @@ export const delay = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The number a display text shows ("  4.0A" -> 4, " 12.34" -> 12.34).
 export function displayNumber(text) {
+  if (text.includes('[')) return NaN;
   const m = text.replace(/[^0-9.\-]/g, '').match(/-?\d+(\.\d+)?/);
   return m ? Number(m[0]) : NaN;
 }

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
-  GLYPHS, STEP_TIMEOUT, click, closeDialogs, display, displayNumber, keys, launch,
-  openSimulator, powerOn, setLocalReference, state, targets, waitForDisplay, waitForState,
+  STEP_TIMEOUT, click, closeDialogs, display, displayNumber, keys, launch,
+  openSimulator, powerOn, setLocalReference, state, targets, textOf, waitForDisplay, waitForState,
   waitInPage,
 } from './harness.mjs';
 
@@ -162,8 +162,7 @@ for (const target of targets()) {
               requestAnimationFrame(read);
             }),
         );
-        const hz = samples.map((s) =>
-          displayNumber(s.codes.map((c, i) => (GLYPHS[c] ?? '?') + (s.points[i] ? '.' : '')).join('')));
+        const hz = samples.map((s) => displayNumber(textOf(s.codes, s.points)));
         const first = samples[0];
         const last = samples[samples.length - 1];
         const seconds = (last.t - first.t) / 1000;
