@@ -169,11 +169,13 @@ for (const target of targets()) {
         assert.ok(samples.length >= 30, `only ${samples.length} frames in 1.5 s`);
         assert.ok(hz.every((v) => Number.isFinite(v)), `display not a number: ${hz}`);
         // No step larger than the ramp allows for the real time between two frames
-        // (a stalled browser may skip frames, never the ramp).
+        // (a stalled browser may skip frames, never the ramp); the drive starts
+        // from standstill at the minimum output frequency, 1.5 Hz.
         for (let i = 1; i < hz.length; ++i) {
           const dt = (samples[i].t - samples[i - 1].t) / 1000;
+          const start = hz[i - 1] === 0 ? 1.5 : 0;
           assert.ok(hz[i] >= hz[i - 1], `output frequency fell: ${hz[i - 1]} -> ${hz[i]}`);
-          assert.ok(hz[i] - hz[i - 1] <= 0.25 + 8 * dt,
+          assert.ok(hz[i] - hz[i - 1] <= start + 0.25 + 8 * dt,
             `output frequency jumped: ${hz[i - 1]} -> ${hz[i]} in ${(dt * 1000).toFixed(0)} ms`);
         }
         // C1-01 10 s from 0 to 60 Hz: 6 Hz per second of real time. Generous
