@@ -22,6 +22,7 @@
 #include "app/HelpWindows.h"
 #include "platform/qt/InstructorGuide.h"
 #include "platform/qt/MainWindow.h"
+#include "script/LessonText.h"
 
 namespace qd::qt {
 
@@ -45,61 +46,8 @@ QLabel* Wrapped(QWidget* parent, const QString& text = {}) {
     return l;
 }
 
-QString FieldName(const std::string& field) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"state", "Operator state"},
-        {"display", "Display"},
-        {"text", "Display text"},
-        {"outputFrequency", "Output frequency"},
-        {"frequencyReference", "Frequency reference"},
-        {"outputCurrent", "Output current"},
-        {"faultLatched", "Fault latched"},
-        {"alarmActive", "Alarm active"},
-        {"localMode", "LOCAL mode"},
-    };
-    for (const auto& [name, words] : kNames)
-        if (field == name) return QString::fromLatin1(words);
-    const std::string::size_type dot = field.find('.');
-    if (dot != std::string::npos) {
-        const std::string head = field.substr(0, dot), tail = field.substr(dot + 1);
-        if (head == "lamps") return QStringLiteral("Lamp %1").arg(Plain(tail));
-        if (head == "outputs") return QStringLiteral("Output %1").arg(Plain(tail));
-        if (head == "inputs") return QStringLiteral("Input %1").arg(Plain(tail));
-    }
-    return Plain(field);
-}
-
-QString OpWords(script::Compare op) {
-    switch (op) {
-        case script::Compare::Equal:
-            return QStringLiteral("is");
-        case script::Compare::NotEqual:
-            return QStringLiteral("is not");
-        case script::Compare::Less:
-            return QStringLiteral("is below");
-        case script::Compare::LessOrEqual:
-            return QStringLiteral("is at most");
-        case script::Compare::Greater:
-            return QStringLiteral("is above");
-        case script::Compare::GreaterOrEqual:
-            return QStringLiteral("is at least");
-    }
-    return {};
-}
-
 }  // namespace
 
-QString GoalText(const script::Goal& goal) {
-    const script::Condition& c = goal.condition;
-    QString value = Plain(script::Dump(c.value));
-    if (c.value.is_number()) value = Plain(script::FormatNumber(c.value.get<double>()));
-    QString text = QStringLiteral("%1 %2 %3").arg(FieldName(c.field), OpWords(c.op), value);
-    if (c.value.is_number() && c.tolerance > 0.001)
-        text += QStringLiteral(" (\u00b1%1)").arg(Plain(script::FormatNumber(c.tolerance)));
-    if (goal.holdMs > 0)
-        text += QStringLiteral(" for %1 s").arg(Plain(script::FormatNumber(goal.holdMs / 1000.0)));
-    return text;
-}
 
 std::vector<LessonPanel::Shipped> LessonPanel::ShippedLessons(const QString& folder) {
     std::vector<Shipped> out;
@@ -378,7 +326,7 @@ void LessonPanel::ShowTask() {
     taskText_->setText(text);
     goals_->clear();
     for (const script::Goal& g : task.goals) {
-        auto* item = new QListWidgetItem(GoalText(g), goals_);
+        auto* item = new QListWidgetItem(Plain(script::GoalText(g)), goals_);
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
         item->setToolTip(Plain(g.condition.text));

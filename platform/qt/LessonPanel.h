@@ -98,7 +98,4 @@ private:
     bool grown_ = false;
 };
 
-// A goal as a trainee reads it: "Output frequency is 30 (±0.1) for 2 s".
-QString GoalText(const script::Goal& goal);
-
 }  // namespace qd::qt

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/QD720SIM.h"
 #include "platform/web/WebPlatform.h"
@@ -44,7 +45,9 @@ inline constexpr const char* kProgramFolder = "/qd720";
 
 class WebSimulator {
 public:
-    WebSimulator();
+    WebSimulator() : WebSimulator(kProgramFolder) {}
+    // The program's files (lessons, pages, manuals) lie in `programFolder`.
+    explicit WebSimulator(const std::string& programFolder);
     ~WebSimulator();
     WebSimulator(const WebSimulator&) = delete;
     WebSimulator& operator=(const WebSimulator&) = delete;
@@ -76,17 +79,23 @@ public:
     void closeLesson();
     std::string lesson() const;
     std::string recording() const;
+    // Parameter sets as the File menu writes and reads them; text crosses.
+    std::string saveParameters(bool all);
+    std::string loadParameters(const std::string& text);
 
     // For the native tests of the binding.
     TSimForm* form() { return program_.form.get(); }
     WebPlatform& platform() { return platform_; }
 
 private:
+    void ShowWindow(const std::string& name);
     // Runs a handler of the form on the trainee's input, recorded for practice.
     bool Handle(void (TSimForm::*handler)());
 
+    std::string folder_;
     WebPlatform platform_;
     Program program_;
+    std::vector<std::string> pendingWindows_;  // asked for while the program started
     std::unique_ptr<script::Practice> practice_;
 };
 
