@@ -1,0 +1,331 @@
+// The page: starts the simulator compiled to WebAssembly, builds the stage from
+// its layout, pumps its clock from performance.now(), forwards the trainee's
+// input and shows what the program asks for (dialogs, new tabs). It holds no
+// simulation state: every frame draws sim.state().
+(function (ui) {
+  'use strict';
+
+  const DESIGN_W = 1024, DESIGN_H = 660;
+  const PANEL_W = 320, GAP = 10;
+  // Keys as on the desktop, for a module that does not name them itself.
+  const DEFAULT_KEYS = {
+    Escape: 'EscKey', ArrowRight: 'LeftKey', ArrowLeft: 'LeftKey', Backspace: 'LeftKey', Enter: 'EnterKey',
+    ArrowUp: 'UpKey', ArrowDown: 'Downkey', F5: 'RunKey', F6: 'StopKey', F7: 'LOREKEY',
+  };
+
+  const $ = (id) => document.getElementById(id);
+  const prefs = {
+    load(k) {
+      try {
+        return localStorage.getItem('qd720.web.' + k);
+      } catch (e) {
+        return null;
+      }
+    },
+    save(k, v) {
+      try {
+        localStorage.setItem('qd720.web.' + k, v);
+      } catch (e) {
+        /* a page from disk may have no storage; the choice is just not kept */
+      }
+    },
+  };
+
+  function loadingNote(text, failed) {
+    const note = $('Loading');
+    note.textContent = text;
+    note.classList.toggle('failed', !!failed);
+    note.hidden = false;
+  }
+
+  async function boot() {
+    if (typeof QD720Module !== 'function') {
+      loadingNote('The simulator could not be loaded (qd720-web.js is missing).', true);
+      return;
+    }
+    let module, sim;
+    try {
+      module = await QD720Module();
+      sim = new module.WebSimulator();
+    } catch (e) {
+      loadingNote('The simulator could not start: ' + (e && e.message ? e.message : e), true);
+      return;
+    }
+    start(module, sim);
+  }
+
+  function start(module, sim) {
+    ui.art.installDefs();
+    const parse = (text, fallback) => {
+      try {
+        return JSON.parse(text);
+      } catch (e) {
+        return fallback;
+      }
+    };
+    const layout = parse(sim.layout(), { rows: [] });
+    const controls = parse(sim.controls(), {});
+    let state = parse(sim.state(), {});
+    let stateText = '';
+    let stopped = false;
+
+    const dialogs = ui.dialogs();
+    const ctx = {
+      sim,
+      controls,
+      lessonOpen: false,
+      state: () => state,
+      // Runs one input on the simulator and shows its outcome at once.
+      act(fn) {
+        if (stopped) return;
+        try {
+          fn();
+        } catch (e) {
+          fatal('The simulator stopped: ' + (e && e.message ? e.message : e));
+          return;
+        }
+        afterCall(true);
+      },
+    };
+
+    // ---------------------------------------------------------------- stage
+    const stage = $('Stage');
+    stage.style.width = (layout.width || DESIGN_W) + 'px';
+    stage.style.height = (layout.height || DESIGN_H) + 'px';
+    const views = ui.buildStage(stage, layout, ctx);
+
+    function redraw(force) {
+      const text = sim.state();
+      if (!force && text === stateText) return;
+      stateText = text;
+      state = parse(text, state);
+      views.update(state);
+      if (state.caption && document.title !== state.caption) document.title = state.caption;
+      if (state.halted) fatal('The simulator has stopped. Reload the page to start it again.', true);
+    }
+
+    // --------------------------------------------------------------- events
+    function message(kind, text) {
+      dialogs.add({ kind, text, title: kind === 'error' ? 'Error' : kind === 'warning' ? 'Warning' : 'QD720 Programming Simulator' });
+    }
+    function showWindow(ev) {
+      const d = { kind: 'window', name: ev.name, title: ev.caption, html: ev.html || '' };
+      if (ev.heading) d.html = `<h2 class="window-heading"></h2>` + d.html;
+      if (ev.name === 'TSimInformation') {
+        d.check = { caption: ev.hideCaption || 'Hide Dialog', checked: !!ev.hide, tip: ev.hideTip || '' };
+      }
+      if (ev.name === 'TAboutBox' && ev.history) {
+        d.buttons = [{ caption: ev.historyCaption || 'Revision History', click: () => ctx.act(() => sim.click(ev.history)) }];
+      }
+      d.onClose = (checked) => {
+        const answers = ev.name === 'TSimInformation' ? { hide: !!checked } : {};
+        ctx.act(() => sim.closeWindow(ev.name, JSON.stringify(answers)));
+      };
+      dialogs.add(d);
+      if (ev.heading) document.querySelector('#DialogBody .window-heading').textContent = ev.heading;
+    }
+    function handleEvents() {
+      const list = parse(sim.events(), []);
+      for (const ev of list) {
+        if (ev.type === 'message') message(ev.kind, ev.text);
+        else if (ev.type === 'window') showWindow(ev);
+        else if (ev.type === 'open') window.open(ev.target, '_blank');
+        else if (ev.type === 'help') window.open(ev.page, '_blank');
+        else if (ev.type === 'fatal') fatal(ev.text);
+      }
+    }
+    function afterCall(force) {
+      handleEvents();
+      redraw(force);
+      lessons.refresh(false);
+    }
+
+    function fatal(text, quiet) {
+      if (stopped) return;
+      stopped = true;
+      document.body.classList.add('stopped');
+      const banner = $('StopNote');
+      banner.textContent = text;
+      banner.hidden = false;
+      if (!quiet) message('error', text);
+    }
+
+    // ---------------------------------------------------------------- pump
+    // The clock follows performance.now() less the time the tab was hidden; a
+    // late frame does not make up the ticks it missed beyond what advanceTo does.
+    let base = performance.now() - sim.now();
+    let hiddenAt = document.hidden ? performance.now() : null;
+    let lastFrame = 0, lastFull = 0, lastLesson = 0, rafId = 0;
+    function rebase() {
+      base = performance.now() - sim.now();
+    }
+    function frame() {
+      rafId = 0;
+      if (stopped || hiddenAt !== null) return;
+      const now = performance.now();
+      lastFrame = now;
+      let target = now - base;
+      const simNow = sim.now();
+      // A lesson's start may move the clock ahead of the wall: count from there.
+      if (simNow > target) {
+        base = now - simNow;
+        target = simNow;
+      }
+      const due = sim.nextDue();
+      sim.advanceTo(target);
+      const fired = due >= 0 && due <= target;
+      handleEvents();
+      if (fired || now - lastFull > 500) {
+        redraw(false);
+        lastFull = now;
+      }
+      if (ctx.lessonOpen && now - lastLesson > 250) {
+        lastLesson = now;
+        lessons.refresh(false);
+      }
+      views.tick(now);
+      rafId = requestAnimationFrame(frame);
+    }
+    function run() {
+      if (!rafId && !stopped) rafId = requestAnimationFrame(frame);
+    }
+    // rAF stops in a throttled frame: a slower timer keeps the clock going.
+    setInterval(() => {
+      if (!stopped && hiddenAt === null && performance.now() - lastFrame > 120) frame();
+    }, 100);
+    document.addEventListener('visibilitychange', () => {
+      const now = performance.now();
+      if (document.hidden) {
+        if (hiddenAt === null) hiddenAt = now;
+        return;
+      }
+      if (hiddenAt !== null) base += now - hiddenAt;
+      hiddenAt = null;
+      run();
+    });
+
+    // --------------------------------------------------------- lesson panel
+    function saveRecording(name) {
+      const blob = new Blob([sim.recording()], { type: 'text/plain' });
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+    }
+    function showPanel(on) {
+      $('LessonPanel').classList.toggle('shown', on);
+      document.body.classList.toggle('panel-shown', on);
+      prefs.save('panel', on ? 'open' : 'closed');
+      fit();
+    }
+    const lessons = ui.lessonPanel(ctx, { load: prefs.load, save: prefs.save, message, rebase, saveRecording, showPanel });
+    $('Main').appendChild(lessons.el);
+
+    // ---------------------------------------------------------------- menus
+    const menus = parse(sim.menus(), []).map((m) => ({
+      menu: m.menu,
+      items: m.items.map((i) => (i.separator ? i : { name: i.name, caption: i.caption, key: i.key, run: () => ctx.act(() => sim.click(i.name)) })),
+    }));
+    const file = menus.find((m) => m.menu === 'File');
+    if (file) {
+      file.items.push({ separator: true },
+        { caption: 'Lessons\u2026', run: () => showPanel(true) },
+        { caption: 'Save Recording\u2026', run: () => saveRecording('recording.script') });
+    }
+    const lessonMenu = {
+      menu: 'Lessons',
+      items: lessons.lessons.map((l) => ({ caption: l.title || l.file, run: () => (showPanel(true), lessons.choose(l.file)) })),
+    };
+    if (!lessonMenu.items.length) lessonMenu.items.push({ caption: '(no lessons found)', disabled: true, run() {} });
+    lessonMenu.items.push({ separator: true },
+      { caption: 'Show Lesson Panel', run: () => showPanel(true) },
+      { caption: 'Open Lesson File\u2026', run: () => (showPanel(true), lessons.openFile()) },
+      { separator: true },
+      { caption: 'Save Attempt\u2026', run: () => saveRecording('attempt.script') },
+      { caption: 'Lesson Help', run: () => window.open('help/Lessons.html', '_blank') });
+    const help = menus.findIndex((m) => m.menu === 'Help');
+    menus.splice(help < 0 ? menus.length : help, 0, lessonMenu);
+    const menuBar = ui.menuBar($('MenuBar'), menus);
+
+    // ------------------------------------------------------------- keyboard
+    const keyMap = {};
+    for (const name in controls) for (const k of controls[name].keys || []) keyMap[k] = name;
+    if (!Object.keys(keyMap).length) Object.assign(keyMap, DEFAULT_KEYS);
+    const menuKeys = {};
+    for (const m of menus) for (const i of m.items) if (i.key && !i.separator) menuKeys[i.key] = i;
+    const typing = (t) => t && (t.isContentEditable || t.tagName === 'SELECT' || t.tagName === 'TEXTAREA' ||
+      (t.tagName === 'INPUT' && !['checkbox', 'radio', 'button'].includes(t.type)));
+    document.addEventListener('keydown', (e) => {
+      if (dialogs.isOpen()) {
+        if (e.key === 'Escape') {
+          e.preventDefault();
+          dialogs.close();
+        }
+        return;
+      }
+      if (e.key === 'Escape' && menuBar.isOpen()) {
+        menuBar.closeAll();
+        e.preventDefault();
+        return;
+      }
+      if (e.ctrlKey || e.altKey || e.metaKey || typing(e.target)) return;
+      const t = e.target;
+      // A focused button or link of the page answers Enter and Space itself.
+      const own = t && t !== document.body && /^(BUTTON|A)$/.test(t.tagName) && !stage.contains(t);
+      if (own && (e.key === 'Enter' || e.key === ' ')) return;
+      const item = menuKeys[e.key];
+      if (item) {
+        e.preventDefault();
+        item.run();
+        return;
+      }
+      const name = keyMap[e.key];
+      if (!name) return;
+      e.preventDefault();
+      const v = views.views[name];
+      if (v && v.flash) v.flash();
+      ctx.act(() => sim.click(name));
+    });
+
+    // ------------------------------------------------------------------ fit
+    // The stage keeps its proportions: beside the lesson panel when the window
+    // is wide, above it when narrow (a tablet upright).
+    function fit() {
+      const H = window.innerHeight - $('TopBar').offsetHeight;
+      const panel = document.body.classList.contains('panel-shown');
+      const beside = panel && window.innerWidth > H * 1.15 && window.innerWidth - PANEL_W - 3 * GAP >= DESIGN_W * 0.6;
+      document.body.classList.toggle('panel-beside', beside);
+      // Below the stage, the panel may make the page scroll: keep the bar's room.
+      document.documentElement.classList.toggle('gutter', !beside);
+      const W = document.documentElement.clientWidth;
+      const roomW = W - 2 * GAP - (beside ? PANEL_W + GAP : 0);
+      const roomH = H - 2 * GAP;
+      const z = Math.max(0.3, Math.min(roomW / DESIGN_W, roomH / DESIGN_H));
+      const box = $('StageBox');
+      box.style.width = Math.floor(DESIGN_W * z) + 'px';
+      box.style.height = Math.floor(DESIGN_H * z) + 'px';
+      stage.style.transform = `scale(${z})`;
+      document.documentElement.style.setProperty('--stage-h', Math.floor(DESIGN_H * z) + 'px');
+      document.documentElement.style.setProperty('--stage-w', Math.floor(DESIGN_W * z) + 'px');
+    }
+    window.addEventListener('resize', fit);
+
+    // ---------------------------------------------------------------- ready
+    showPanel(prefs.load('panel') !== 'closed');
+    lessons.refresh(true);
+    handleEvents();
+    redraw(true);
+    $('Loading').hidden = true;
+    document.body.classList.add('ready');
+    window.qd720 = { module, sim };
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('qd720-interactive');
+    run();
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', boot);
+  else boot();
+})(window.QD720UI = window.QD720UI || {});
