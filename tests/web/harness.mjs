@@ -79,6 +79,9 @@ export async function openSimulator(browser, url, { viewport, touch = false } = 
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', {
     timeout: READY_TIMEOUT,
   });
+  // A first visit greets the trainee with the information window a second
+  // after start-up; the tests work the keypad, so they close it.
+  await page.waitForFunction(() => window.qd720.sim.now() >= 1100, { timeout: READY_TIMEOUT });
   await closeDialogs(page);
   return page;
 }
@@ -91,7 +94,7 @@ function sameOrigin(a, b) {
   }
 }
 
-// A first visit may greet the trainee with a window; the tests work the keypad.
+// Closes the windows the program opened, as the trainee would.
 export async function closeDialogs(page) {
   for (let i = 0; i < 4; ++i) {
     const open = await page.$('#Dialog:not([hidden])');
