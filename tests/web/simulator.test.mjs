@@ -195,7 +195,8 @@ for (const target of targets()) {
       await withPage(target.url, async (page) => {
         await powerOn(page);
         assert.equal(await lit(page, 'LOCAL_REMOTE_LED'), false, 'remote after power on');
-        // The knob turned by dragging it upwards.
+        // The mouse turns the knob to where it points: dragged from its centre
+        // to the top, half way (5 V, 30 Hz with the defaults).
         const knob = await (await page.$('#A1POT')).boundingBox();
         const x = knob.x + knob.width / 2;
         const y = knob.y + knob.height / 2;
@@ -204,7 +205,7 @@ for (const target of targets()) {
         for (let i = 1; i <= 10; ++i) await page.mouse.move(x, y - 8 * i);
         await page.mouse.up();
         const turned = await state(page);
-        assert.ok(turned.knobs.A1POT.position > 0, `A1POT at ${turned.knobs.A1POT.position} after dragging`);
+        assert.ok(Math.abs(turned.knobs.A1POT.position - 5) < 1, `A1POT at ${turned.knobs.A1POT.position} after dragging`);
         const ref = displayNumber(
           (await waitForDisplay(page, (t) => t.startsWith('F') && displayNumber(t.slice(1)) > 0)).text.slice(1));
 
@@ -288,6 +289,33 @@ for (const target of targets()) {
       });
     });
 
+    it('pauses the simulation while the tab is hidden', async () => {
+      await withPage(target.url, async (page) => {
+        await powerOn(page);
+        await setLocalReference(page, 6);
+        await keys(page, 'UpKey', 'UpKey', 'RunKey');
+        await waitForDisplay(page, (t) => displayNumber(t) >= 3);
+        const other = await page.browserContext().newPage();
+        await other.bringToFront();
+        await page.waitForFunction(() => document.hidden, { timeout: STEP_TIMEOUT });
+        const hidden = await state(page);
+        const hiddenAt = Date.now();
+        await other.waitForFunction((t) => Date.now() - t >= 1500, { timeout: STEP_TIMEOUT, polling: 50 }, hiddenAt);
+        await page.bringToFront();
+        await page.waitForFunction(() => !document.hidden, { timeout: STEP_TIMEOUT });
+        const shown = await state(page);
+        const away = (Date.now() - hiddenAt) / 1000;
+        // Up to a frame or two before the page saw it hidden and after it came back.
+        const ran = (shown.now - hidden.now) / 1000;
+        assert.ok(ran < 0.5, `the simulation ran ${ran.toFixed(2)} s of the ${away.toFixed(2)} s the tab was hidden`);
+        // And it goes on from where it stood: the ramp continues, it does not jump.
+        const before = displayNumber((await display(page)).text);
+        await waitForDisplay(page, (t) => displayNumber(t) > before);
+        assert.ok(displayNumber((await display(page)).text) < before + 3, 'the ramp jumped after the tab came back');
+        await other.close();
+      });
+    });
+
     it('works with touch on a tablet: a tap presses a key', async () => {
       const tablet = { width: 768, height: 1024, hasTouch: true, isMobile: true };
       await withPage(target.url, async (page) => {
@@ -301,6 +329,17 @@ for (const target of targets()) {
         await waitForDisplay(page, 'F 0.00');
         await tap('UpKey');
         await waitForDisplay(page, '  For');
+        // A finger turns a knob by dragging it up; a tap alone leaves it where it is.
+        await tap('A1POT');
+        assert.equal((await state(page)).knobs.A1POT.position, 0, 'A1POT after a tap');
+        const box = await (await page.$('#A1POT')).boundingBox();
+        const x = box.x + box.width / 2;
+        const y = box.y + box.height / 2;
+        await page.touchscreen.touchStart(x, y);
+        for (let i = 1; i <= 8; ++i) await page.touchscreen.touchMove(x, y - 5 * i);
+        await page.touchscreen.touchEnd();
+        const turned = (await state(page)).knobs.A1POT.position;
+        assert.ok(turned > 0.5, `A1POT at ${turned} after dragging it up 40 px`);
         // Nothing of the window is cut off at the side.
         const wide = await page.evaluate(() => document.documentElement.scrollWidth);
         assert.ok(wide <= 768, `page ${wide} px wide on a 768 px tablet`);
