@@ -335,7 +335,7 @@
       el,
       update(s) {
         const l = s.links && s.links[row.name];
-        set('caption', l ? l.caption : '', (c) => {
+        set('caption', (l && l.caption) || row.caption || '', (c) => {
           el.textContent = c;
           el.hidden = !c;
         });

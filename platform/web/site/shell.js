@@ -25,6 +25,7 @@
     const queue = [];
     let open = null;
     let focusBefore = null;
+    let added = 0;
 
     function show(d) {
       open = d;
@@ -87,11 +88,13 @@
 
     return {
       add(d) {
+        added += 1;
         if (open) queue.push(d);
         else show(d);
       },
       close,
       isOpen: () => !!open,
+      count: () => added,
     };
   };
 

@@ -232,7 +232,7 @@
   kinds.Motor = (row) => {
     const el = element(row);
     const m = art.motor(row.w, row.h);
-    el.appendChild(m.svg);
+    el.append(...m.parts);
     const set = cached();
     let running = false, interval = 50, since = 0, steps = -1;
     return {
@@ -251,7 +251,7 @@
         const n = Math.floor((now - since) / interval);
         if (n === steps) return;
         steps = n;
-        m.fan.setAttribute('transform', `rotate(${(n * 23) % 360})`);
+        m.fan.style.transform = `rotate(${(n * 23) % 360}deg)`;
       },
     };
   };
