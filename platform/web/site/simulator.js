@@ -366,6 +366,7 @@
       stage.style.transform = `scale(${z})`;
       document.documentElement.style.setProperty('--stage-h', Math.floor(DESIGN_H * z) + 'px');
       document.documentElement.style.setProperty('--stage-w', Math.floor(DESIGN_W * z) + 'px');
+      document.documentElement.style.setProperty('--panel-h', Math.max(Math.floor(DESIGN_H * z), roomH) + 'px');
     }
     window.addEventListener('resize', fit);
 
