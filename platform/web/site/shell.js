@@ -13,8 +13,8 @@
   // ------------------------------------------------------------------ dialog
 
   // One dialog at a time; the others wait their turn. Each has a title, a body
-  // (text or the window's HTML), maybe a check box, and closes with its button,
-  // Escape or a click beside it.
+  // (text or the window's HTML), maybe a check box, and closes with its button
+  // or Escape.
   ui.dialogs = function () {
     const overlay = document.getElementById('Dialog');
     const box = overlay.querySelector('.dialog-box');
@@ -52,7 +52,7 @@
       }
       for (const b of d.buttons || []) {
         const button = h('button', { type: 'button' }, b.caption);
-        button.addEventListener('click', b.click);
+        ui.onActivate(button, b.click);
         extra.appendChild(button);
       }
       closeButton.textContent = d.closeCaption || (d.kind && d.kind !== 'window' ? 'OK' : 'Close');
@@ -72,10 +72,7 @@
       else if (focusBefore && focusBefore.focus && focusBefore !== document.body) focusBefore.blur();
     }
 
-    closeButton.addEventListener('click', close);
-    overlay.addEventListener('mousedown', (e) => {
-      if (e.target === overlay) close();
-    });
+    ui.onActivate(closeButton, close);
     box.addEventListener('keydown', (e) => {
       // Keep the focus inside the dialog.
       if (e.key !== 'Tab') return;

@@ -108,7 +108,8 @@
       tab.setAttribute('role', 'tab');
       tab.setAttribute('aria-controls', page.id);
       tab.textContent = caption;
-      tab.addEventListener('click', () => v.select(page.id));
+      tab.addEventListener('mousedown', (e) => e.preventDefault());
+      ui.onActivate(tab, () => v.select(page.id));
       strip.appendChild(tab);
       page.setAttribute('role', 'tabpanel');
       v.pages.push({ name: page.id, el: page, tab });
