@@ -63,6 +63,7 @@
     }
     for (const l of lessons) choice.appendChild(new Option(l.title || l.file, l.file));
     if (!lessons.length) choice.appendChild(new Option('(no lessons found)', ''));
+    choice.addEventListener('change', () => choice.blur());
     const last = hooks.load('lesson');
     if (last && lessons.some((l) => l.file === last)) choice.value = last;
 

@@ -314,12 +314,13 @@
     for (const m of menus) for (const i of m.items) if (i.key && !i.separator) menuKeys[i.key] = i;
     const typing = (t) => t && (t.isContentEditable || t.tagName === 'SELECT' || t.tagName === 'TEXTAREA' ||
       (t.tagName === 'INPUT' && !['checkbox', 'radio', 'button'].includes(t.type)));
+    // Function keys are the keypad's even in a form field: F5 must not reload
+    // the page and lose the session.
+    const functionKey = (k) => /^F\d+$/.test(k);
     document.addEventListener('keydown', (e) => {
       if (dialogs.isOpen()) {
-        if (e.key === 'Escape') {
-          e.preventDefault();
-          dialogs.close();
-        }
+        if (e.key === 'Escape' || functionKey(e.key)) e.preventDefault();
+        if (e.key === 'Escape') dialogs.close();
         return;
       }
       if (e.key === 'Escape' && menuBar.isOpen()) {
@@ -327,7 +328,7 @@
         e.preventDefault();
         return;
       }
-      if (e.ctrlKey || e.altKey || e.metaKey || typing(e.target)) return;
+      if (e.ctrlKey || e.altKey || e.metaKey || (typing(e.target) && !functionKey(e.key))) return;
       const t = e.target;
       // A focused button or link of the page answers Enter and Space itself.
       const own = t && t !== document.body && /^(BUTTON|A)$/.test(t.tagName) && !stage.contains(t);
@@ -369,6 +370,12 @@
       document.documentElement.style.setProperty('--panel-h', Math.max(Math.floor(DESIGN_H * z), roomH) + 'px');
     }
     window.addEventListener('resize', fit);
+    // Buttons pressed with the mouse leave the focus where it was, so Enter
+    // and the arrows stay the keypad's (a focused Start would restart a lesson).
+    document.addEventListener('mousedown', (e) => {
+      const b = e.target.closest && e.target.closest('button');
+      if (b && !b.closest('#Dialog')) e.preventDefault();
+    }, true);
 
     // ---------------------------------------------------------------- ready
     showPanel(prefs.load('panel') !== 'closed');
