@@ -98,8 +98,12 @@
     rect(cover.x, cover.y, cover.w, cover.h, { rx: 8, fill: '#2e323a', stroke: '#142850' });
     const cx = cover.x + cover.w / 2, cy = cover.y + cover.h / 2;
     const rad = Math.min(cover.w, cover.h) * 0.42;
-    const fan = node('g', { class: 'fan', transform: `translate(${fmt(cx)} ${fmt(cy)})` }, s);
-    const turn = node('g', { class: 'fan-turn' }, fan);
+    // The blades turn in a layer of their own, so a turn repaints nothing.
+    const fan = document.createElement('div');
+    fan.className = 'fan';
+    Object.assign(fan.style, { left: fmt(cx - rad) + 'px', top: fmt(cy - rad) + 'px', width: fmt(2 * rad) + 'px', height: fmt(2 * rad) + 'px' });
+    const blades = picture(2 * rad, 2 * rad, 'art');
+    const turn = node('g', { transform: `translate(${fmt(rad)} ${fmt(rad)})` }, blades);
     for (let i = 0; i < 4; ++i) {
       const r = rad;
       node('path', {
@@ -108,10 +112,12 @@
         transform: `rotate(${i * 90})`, class: 'blade',
       }, turn);
     }
-    node('circle', { r: fmt(rad * 0.18), fill: '#5a5e64' }, fan);
+    fan.appendChild(blades);
+    const guard = picture(w, h, 'art');
+    node('circle', { cx: fmt(cx), cy: fmt(cy), r: fmt(rad * 0.18), fill: '#5a5e64' }, guard);
     for (let d = 0.35; d < 1.01; d += 0.32)
-      node('circle', { r: fmt(rad * d), fill: 'none', stroke: 'rgba(20,22,26,.8)', 'stroke-width': 1.5 }, fan);
-    return { svg: s, fan: turn };
+      node('circle', { cx: fmt(cx), cy: fmt(cy), r: fmt(rad * d), fill: 'none', stroke: 'rgba(20,22,26,.8)', 'stroke-width': 1.5 }, guard);
+    return { parts: [s, fan, guard], fan };
   }
 
   // A knob with its scale: 270 degrees clockwise from the lower left. Returns
@@ -254,7 +260,41 @@
     return s;
   }
 
+  // A small picture of the keypad showing " 60.00", for the about box.
+  function keypadSketch(w, h) {
+    const s = picture(w, h, 'art sketch-art');
+    node('rect', { x: 1, y: 1, width: w - 2, height: h - 2, rx: 10, fill: '#3a3e46', stroke: '#969ca6', 'stroke-width': 2 }, s);
+    const m = w * 0.08;
+    const lcd = { x: m, y: m * 1.2, w: w - 2 * m, h: h * 0.2 };
+    node('rect', { x: fmt(lcd.x), y: fmt(lcd.y), width: fmt(lcd.w), height: fmt(lcd.h), rx: 4, fill: '#000' }, s);
+    const codes = [0, 125, 63, 63, 63];
+    const cell = (lcd.w - 8) / 5, dh = lcd.h * 0.7, cy = lcd.y + lcd.h / 2;
+    codes.forEach((code, i) => {
+      const x = lcd.x + 4 + i * cell;
+      segments(s, x + cell * 0.08, cy - dh / 2, cell * 0.66, dh, false).forEach((p, k) => p.classList.toggle('on', ((code >> k) & 1) === 1));
+      const dot = Math.max(2, cell * 0.1);
+      node('circle', { cx: fmt(x + cell * 0.8 + dot / 2), cy: fmt(cy + dh / 2 - dot / 2), r: fmt(dot / 2), class: i === 2 ? 'seg on' : 'seg' }, s);
+    });
+    const lampY = lcd.y + lcd.h + h * 0.04, lampH = Math.max(3, h * 0.035), lampW = (lcd.w - 1.5 * m) / 4;
+    for (let i = 0; i < 4; ++i)
+      node('rect', { x: fmt(lcd.x + i * (lampW + m * 0.5)), y: fmt(lampY), width: fmt(lampW), height: fmt(lampH), fill: i === 2 ? '#1ec83c' : '#d6dae0' }, s);
+    const top = lampY + lampH + h * 0.06, gap = m * 0.6;
+    const keyW = (w - 2 * m - 2 * gap) / 3, rowH = (h - m - top) / 3, keyH = Math.min(rowH - gap, keyW * 0.7);
+    const keys = [['ESC', 0, 0], ['RESET', 1, 0], ['ENTER', 2, 0], ['RUN', 0, 1], ['', 1, 1], ['STOP', 2, 1], ['LO/RE', 0, 2], ['', 1, 2]];
+    for (const [caption, col, row] of keys) {
+      const x = m + col * (keyW + gap), y = top + row * rowH;
+      node('rect', { x: fmt(x), y: fmt(y), width: fmt(keyW), height: fmt(keyH), rx: 4, fill: '#60646e' }, s);
+      if (caption === 'RUN' || caption === 'LO/RE')
+        node('circle', { cx: fmt(x + keyH * 0.2), cy: fmt(y + keyH * 0.2), r: fmt(keyH * 0.1), fill: '#1ec83c' }, s);
+      const cx = x + keyW / 2, cyy = y + keyH / 2, a = keyH * 0.22, dir = row === 1 ? -1 : 1;
+      if (!caption) node('polygon', { points: points([[cx - a, cyy - dir * a * 0.6], [cx + a, cyy - dir * a * 0.6], [cx, cyy + dir * a * 0.7]]), fill: '#eceef2' }, s);
+      else if (keyH * 0.34 >= 6) text(s, cx, cyy, caption, { fill: '#eceef2', 'font-size': fmt(keyH * 0.34), 'font-weight': 'bold', 'text-anchor': 'middle', 'dominant-baseline': 'central' });
+    }
+    return s;
+  }
+
   ui.art = {
+    keypadSketch,
     node, picture, installDefs, segments, motor, knob, knobTurn, knobFraction, terminalBoard, connector,
     facePlate, rj45, documentIcon, infoFrame, rocker, keyArrow,
   };

@@ -9,14 +9,35 @@
   const element = (...a) => ui.element(...a);
   const cached = () => ui.cached();
 
-  // Clicks (mouse, touch or keyboard) run fn; a mouse press does not take the
-  // focus, so the keyboard stays the keypad's.
-  ui.clickable = function (el, fn, ctx) {
-    el.addEventListener('mousedown', (e) => e.preventDefault());
+  // A click, or a tap lifted on the element, runs fn once. The tap acts on
+  // its own pointerup: quicker than the click a browser makes of it, and some
+  // make none; the click that may follow is then ignored.
+  ui.onActivate = function (el, fn) {
+    let touch = null, tappedAt = -Infinity;
+    el.addEventListener('pointerdown', (e) => {
+      if (e.pointerType !== 'mouse' && e.isPrimary) touch = e.pointerId;
+    });
+    el.addEventListener('pointercancel', () => (touch = null));
+    el.addEventListener('pointerup', (e) => {
+      if (touch !== e.pointerId) return;
+      touch = null;
+      const r = el.getBoundingClientRect();
+      if (e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom) return;
+      tappedAt = performance.now();
+      fn(e);
+    });
     el.addEventListener('click', (e) => {
       e.preventDefault();
-      ctx.act(fn);
+      if (performance.now() - tappedAt < 800) return;
+      fn(e);
     });
+  };
+
+  // Input to the simulator from a click or tap; a mouse press does not take
+  // the focus, so the keyboard stays the keypad's.
+  ui.clickable = function (el, fn, ctx) {
+    el.addEventListener('mousedown', (e) => e.preventDefault());
+    ui.onActivate(el, () => ctx.act(fn));
   };
 
   function button(row, extra) {
@@ -335,7 +356,7 @@
       el,
       update(s) {
         const l = s.links && s.links[row.name];
-        set('caption', l ? l.caption : '', (c) => {
+        set('caption', (l && l.caption) || row.caption || '', (c) => {
           el.textContent = c;
           el.hidden = !c;
         });

@@ -23,6 +23,9 @@
     return Math.floor(s / 60) + ':' + String(s % 60).padStart(2, '0');
   };
 
+  // The time since the lesson started, by the simulator's clock.
+  const elapsed = (lesson) => (lesson.result ? lesson.result.t : 0) - (lesson.startedAt || 0);
+
   ui.lessonPanel = function (ctx, hooks) {
     const choice = h('select', { id: 'LessonChoice', 'aria-label': 'Lesson' });
     const start = h('button', { id: 'LessonStart', type: 'button', class: 'primary', text: 'Start' });
@@ -60,6 +63,7 @@
     }
     for (const l of lessons) choice.appendChild(new Option(l.title || l.file, l.file));
     if (!lessons.length) choice.appendChild(new Option('(no lessons found)', ''));
+    choice.addEventListener('change', () => choice.blur());
     const last = hooks.load('lesson');
     if (last && lessons.some((l) => l.file === last)) choice.value = last;
 
@@ -164,7 +168,7 @@
         h('p', { class: 'summary-title', text: r.passed ? 'Well done: lesson complete' : 'Lesson ended' }),
         h('table', {},
           h('tr', {}, h('td', { text: 'Score' }), h('td', { class: 'score', text: `${r.done} of ${r.total} tasks` })),
-          h('tr', {}, h('td', { text: 'Time' }), h('td', { text: clock(r.t) })),
+          h('tr', {}, h('td', { text: 'Time' }), h('td', { text: clock(elapsed(lesson)) })),
           h('tr', {}, h('td', { text: 'Key presses' }), h('td', { text: String(r.keys) }))),
         h('p', { class: 'summary-note', text: 'Save the attempt to hand it to your instructor.' }));
     }
@@ -253,7 +257,7 @@
         for (const f of r.failed || []) failed.appendChild(h('li', { text: f }));
         failed.hidden = !fails;
       }
-      const line = `Time ${clock(r.t)} \u00b7 Key presses ${r.keys || 0}`;
+      const line = `Time ${clock(elapsed(lesson))} \u00b7 Key presses ${r.keys || 0}`;
       if (line !== shown.clock) timeLine.textContent = shown.clock = line;
     }
 

@@ -13,8 +13,8 @@
   // ------------------------------------------------------------------ dialog
 
   // One dialog at a time; the others wait their turn. Each has a title, a body
-  // (text or the window's HTML), maybe a check box, and closes with its button,
-  // Escape or a click beside it.
+  // (text or the window's HTML), maybe a check box, and closes with its button
+  // or Escape.
   ui.dialogs = function () {
     const overlay = document.getElementById('Dialog');
     const box = overlay.querySelector('.dialog-box');
@@ -25,6 +25,7 @@
     const queue = [];
     let open = null;
     let focusBefore = null;
+    let added = 0;
 
     function show(d) {
       open = d;
@@ -51,7 +52,7 @@
       }
       for (const b of d.buttons || []) {
         const button = h('button', { type: 'button' }, b.caption);
-        button.addEventListener('click', b.click);
+        ui.onActivate(button, b.click);
         extra.appendChild(button);
       }
       closeButton.textContent = d.closeCaption || (d.kind && d.kind !== 'window' ? 'OK' : 'Close');
@@ -71,10 +72,7 @@
       else if (focusBefore && focusBefore.focus && focusBefore !== document.body) focusBefore.blur();
     }
 
-    closeButton.addEventListener('click', close);
-    overlay.addEventListener('mousedown', (e) => {
-      if (e.target === overlay) close();
-    });
+    ui.onActivate(closeButton, close);
     box.addEventListener('keydown', (e) => {
       // Keep the focus inside the dialog.
       if (e.key !== 'Tab') return;
@@ -87,11 +85,13 @@
 
     return {
       add(d) {
+        added += 1;
         if (open) queue.push(d);
         else show(d);
       },
       close,
       isOpen: () => !!open,
+      count: () => added,
     };
   };
 

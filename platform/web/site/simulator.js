@@ -7,6 +7,7 @@
 
   const DESIGN_W = 1024, DESIGN_H = 660;
   const PANEL_W = 320, GAP = 10;
+  const DRAW_MS = 30;
   // Keys as on the desktop, for a module that does not name them itself.
   const DEFAULT_KEYS = {
     Escape: 'EscKey', ArrowRight: 'LeftKey', ArrowLeft: 'LeftKey', Backspace: 'LeftKey', Enter: 'EnterKey',
@@ -108,21 +109,35 @@
     function message(kind, text) {
       dialogs.add({ kind, text, title: kind === 'error' ? 'Error' : kind === 'warning' ? 'Warning' : 'QD720 Programming Simulator' });
     }
+    const esc = (t) => String(t === undefined ? '' : t).replace(/[&<>"']/g, (c) => '&#' + c.charCodeAt(0) + ';');
+    // The program's windows; closing one tells the simulator what was chosen.
     function showWindow(ev) {
       const d = { kind: 'window', name: ev.name, title: ev.caption, html: ev.html || '' };
-      if (ev.heading) d.html = `<h2 class="window-heading"></h2>` + d.html;
+      let answers = {};
       if (ev.name === 'TSimInformation') {
-        d.check = { caption: ev.hideCaption || 'Hide Dialog', checked: !!ev.hide, tip: ev.hideTip || '' };
-      }
-      if (ev.name === 'TAboutBox' && ev.history) {
-        d.buttons = [{ caption: ev.historyCaption || 'Revision History', click: () => ctx.act(() => sim.click(ev.history)) }];
+        if (ev.heading) d.html = `<h2 class="window-heading">${esc(ev.heading)}</h2>` + d.html;
+        d.check = { caption: ev.hideCaption || 'Hide Dialog', checked: !!ev.hide, tip: ev.hideHint || '' };
+      } else if (ev.name === 'TAboutBox') {
+        const url = ev.url || {};
+        d.html = `<div class="about-picture"><div class="about-title">QD720</div>` +
+          `<div class="about-sub">Programming Simulator</div><div class="about-maker">Torvane</div>` +
+          `<div class="about-keypad" aria-hidden="true"></div></div>` +
+          `<p class="about-line"><span class="about-version">${esc(ev.version)}</span>` +
+          (url.caption ? ` <a href="${esc(url.target)}" target="_blank" rel="noopener">${esc(url.caption)}</a>` : '') + '</p>';
+        if (ev.revisionHistory) {
+          d.buttons = [{ caption: ev.revisionHistory, click: () => {
+            answers = { revisionHistory: true };
+            dialogs.close();
+          } }];
+        }
       }
       d.onClose = (checked) => {
-        const answers = ev.name === 'TSimInformation' ? { hide: !!checked } : {};
+        if (ev.name === 'TSimInformation') answers = { hide: !!checked };
         ctx.act(() => sim.closeWindow(ev.name, JSON.stringify(answers)));
       };
       dialogs.add(d);
-      if (ev.heading) document.querySelector('#DialogBody .window-heading').textContent = ev.heading;
+      const sketch = document.querySelector('#DialogBody .about-keypad');
+      if (sketch && !sketch.firstChild) sketch.appendChild(ui.art.keypadSketch(140, 194));
     }
     function handleEvents() {
       const list = parse(sim.events(), []);
@@ -155,7 +170,7 @@
     // late frame does not make up the ticks it missed beyond what advanceTo does.
     let base = performance.now() - sim.now();
     let hiddenAt = document.hidden ? performance.now() : null;
-    let lastFrame = 0, lastFull = 0, lastLesson = 0, rafId = 0;
+    let lastFrame = 0, lastDraw = 0, lastLesson = 0, rafId = 0, dirty = false;
     function rebase() {
       base = performance.now() - sim.now();
     }
@@ -173,11 +188,14 @@
       }
       const due = sim.nextDue();
       sim.advanceTo(target);
-      const fired = due >= 0 && due <= target;
+      dirty = dirty || (due >= 0 && due <= target);
       handleEvents();
-      if (fired || now - lastFull > 500) {
+      // What a timer changed shows within a frame or two; the state is the
+      // costly call, so it is read at most every DRAW_MS.
+      if ((dirty && now - lastDraw >= DRAW_MS) || now - lastDraw > 500) {
         redraw(false);
-        lastFull = now;
+        lastDraw = now;
+        dirty = false;
       }
       if (ctx.lessonOpen && now - lastLesson > 250) {
         lastLesson = now;
@@ -191,7 +209,9 @@
     }
     // rAF stops in a throttled frame: a slower timer keeps the clock going.
     setInterval(() => {
-      if (!stopped && hiddenAt === null && performance.now() - lastFrame > 120) frame();
+      if (stopped || hiddenAt !== null || performance.now() - lastFrame <= 120) return;
+      if (rafId) cancelAnimationFrame(rafId);
+      frame();
     }, 100);
     document.addEventListener('visibilitychange', () => {
       const now = performance.now();
@@ -206,7 +226,11 @@
 
     // --------------------------------------------------------- lesson panel
     function saveRecording(name) {
-      const blob = new Blob([sim.recording()], { type: 'text/plain' });
+      download(sim.recording(), name);
+    }
+    // Files go out as downloads and come in through the browser's file chooser.
+    function download(text, name) {
+      const blob = new Blob([text], { type: 'text/plain' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
       a.download = name;
@@ -214,6 +238,32 @@
       a.click();
       a.remove();
       setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+    }
+    function chooseFile(accept, then) {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.accept = accept;
+      input.addEventListener('change', () => {
+        const f = input.files && input.files[0];
+        if (!f) return;
+        const reader = new FileReader();
+        reader.onload = () => then(String(reader.result), f.name);
+        reader.onerror = () => message('error', `The file ${f.name} cannot be read.`);
+        reader.readAsText(f);
+      });
+      input.click();
+    }
+    function saveParameters(all) {
+      let text = '';
+      ctx.act(() => (text = sim.saveParameters(all)));
+      if (text) download(text, 'parameters.qdp');
+    }
+    function loadParameters(text, name) {
+      let error = '';
+      const shown = dialogs.count();
+      ctx.act(() => (error = sim.loadParameters(text)));
+      // The program may have said why already.
+      if (error && dialogs.count() === shown) message('error', `The parameters of ${name} cannot be loaded: ${error}`);
     }
     function showPanel(on) {
       $('LessonPanel').classList.toggle('shown', on);
@@ -229,11 +279,17 @@
       menu: m.menu,
       items: m.items.map((i) => (i.separator ? i : { name: i.name, caption: i.caption, key: i.key, run: () => ctx.act(() => sim.click(i.name)) })),
     }));
-    const file = menus.find((m) => m.menu === 'File');
-    if (file) {
+    let file = menus.find((m) => m.menu === 'File');
+    if (!file) menus.unshift((file = { menu: 'File', items: [] }));
+    else file.items.push({ separator: true });
+    file.items.push(
+      { caption: 'Lessons\u2026', run: () => showPanel(true) },
+      { caption: 'Save Recording\u2026', run: () => download(sim.recording(), 'recording.script') });
+    if (typeof sim.saveParameters === 'function') {
       file.items.push({ separator: true },
-        { caption: 'Lessons\u2026', run: () => showPanel(true) },
-        { caption: 'Save Recording\u2026', run: () => saveRecording('recording.script') });
+        { caption: 'Save Parameters\u2026', run: () => saveParameters(false) },
+        { caption: 'Save All Parameters\u2026', run: () => saveParameters(true) },
+        { caption: 'Load Parameters\u2026', run: () => chooseFile('.qdp,text/plain', loadParameters) });
     }
     const lessonMenu = {
       menu: 'Lessons',
@@ -258,12 +314,13 @@
     for (const m of menus) for (const i of m.items) if (i.key && !i.separator) menuKeys[i.key] = i;
     const typing = (t) => t && (t.isContentEditable || t.tagName === 'SELECT' || t.tagName === 'TEXTAREA' ||
       (t.tagName === 'INPUT' && !['checkbox', 'radio', 'button'].includes(t.type)));
+    // Function keys are the keypad's even in a form field: F5 must not reload
+    // the page and lose the session.
+    const functionKey = (k) => /^F\d+$/.test(k);
     document.addEventListener('keydown', (e) => {
       if (dialogs.isOpen()) {
-        if (e.key === 'Escape') {
-          e.preventDefault();
-          dialogs.close();
-        }
+        if (e.key === 'Escape' || functionKey(e.key)) e.preventDefault();
+        if (e.key === 'Escape') dialogs.close();
         return;
       }
       if (e.key === 'Escape' && menuBar.isOpen()) {
@@ -271,7 +328,7 @@
         e.preventDefault();
         return;
       }
-      if (e.ctrlKey || e.altKey || e.metaKey || typing(e.target)) return;
+      if (e.ctrlKey || e.altKey || e.metaKey || (typing(e.target) && !functionKey(e.key))) return;
       const t = e.target;
       // A focused button or link of the page answers Enter and Space itself.
       const own = t && t !== document.body && /^(BUTTON|A)$/.test(t.tagName) && !stage.contains(t);
@@ -310,8 +367,15 @@
       stage.style.transform = `scale(${z})`;
       document.documentElement.style.setProperty('--stage-h', Math.floor(DESIGN_H * z) + 'px');
       document.documentElement.style.setProperty('--stage-w', Math.floor(DESIGN_W * z) + 'px');
+      document.documentElement.style.setProperty('--panel-h', Math.max(Math.floor(DESIGN_H * z), roomH) + 'px');
     }
     window.addEventListener('resize', fit);
+    // Buttons pressed with the mouse leave the focus where it was, so Enter
+    // and the arrows stay the keypad's (a focused Start would restart a lesson).
+    document.addEventListener('mousedown', (e) => {
+      const b = e.target.closest && e.target.closest('button');
+      if (b && !b.closest('#Dialog')) e.preventDefault();
+    }, true);
 
     // ---------------------------------------------------------------- ready
     showPanel(prefs.load('panel') !== 'closed');

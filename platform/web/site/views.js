@@ -108,7 +108,8 @@
       tab.setAttribute('role', 'tab');
       tab.setAttribute('aria-controls', page.id);
       tab.textContent = caption;
-      tab.addEventListener('click', () => v.select(page.id));
+      tab.addEventListener('mousedown', (e) => e.preventDefault());
+      ui.onActivate(tab, () => v.select(page.id));
       strip.appendChild(tab);
       page.setAttribute('role', 'tabpanel');
       v.pages.push({ name: page.id, el: page, tab });
@@ -232,7 +233,7 @@
   kinds.Motor = (row) => {
     const el = element(row);
     const m = art.motor(row.w, row.h);
-    el.appendChild(m.svg);
+    el.append(...m.parts);
     const set = cached();
     let running = false, interval = 50, since = 0, steps = -1;
     return {
@@ -251,7 +252,7 @@
         const n = Math.floor((now - since) / interval);
         if (n === steps) return;
         steps = n;
-        m.fan.setAttribute('transform', `rotate(${(n * 23) % 360})`);
+        m.fan.style.transform = `rotate(${(n * 23) % 360}deg)`;
       },
     };
   };
