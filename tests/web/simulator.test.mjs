@@ -168,16 +168,20 @@ for (const target of targets()) {
         const seconds = (last.t - first.t) / 1000;
         assert.ok(samples.length >= 30, `only ${samples.length} frames in 1.5 s`);
         assert.ok(hz.every((v) => Number.isFinite(v)), `display not a number: ${hz}`);
-        // No step larger than the ramp allows for the real time between two frames
-        // (a stalled browser may skip frames, never the ramp); the drive starts
-        // from standstill at the minimum output frequency, 1.5 Hz.
-        for (let i = 1; i < hz.length; ++i) {
-          const dt = (samples[i].t - samples[i - 1].t) / 1000;
+        // No step larger than the ramp allows for the real time since the
+        // display first showed the value before it, and 0.1 s more: the page
+        // draws at most every 30 ms, later when the browser is busy. The drive
+        // starts from standstill at the minimum output frequency, 1.5 Hz.
+        for (let i = 1, shownSince = 0; i < hz.length; ++i) {
+          if (hz[i] === hz[i - 1]) continue;
+          const dt = (samples[i].t - samples[shownSince].t) / 1000;
+          shownSince = i;
           const start = hz[i - 1] === 0 ? 1.5 : 0;
           assert.ok(hz[i] >= hz[i - 1], `output frequency fell: ${hz[i - 1]} -> ${hz[i]}`);
-          assert.ok(hz[i] - hz[i - 1] <= start + 0.25 + 8 * dt,
+          assert.ok(hz[i] - hz[i - 1] <= start + 0.25 + 8 * (dt + 0.1),
             `output frequency jumped: ${hz[i - 1]} -> ${hz[i]} in ${(dt * 1000).toFixed(0)} ms`);
         }
+        assert.ok(new Set(hz).size >= 10, `only ${new Set(hz).size} values shown while ramping: ${[...new Set(hz)]}`);
         // C1-01 10 s from 0 to 60 Hz: 6 Hz per second of real time. Generous
         // bounds: a loaded machine drops late ticks rather than making them up.
         const rate = (hz[hz.length - 1] - hz[0]) / seconds;
