@@ -32,7 +32,6 @@ async function withPage(url, fn, options) {
 const lit = (page, name) =>
   page.$eval(`#${name}`, (el) => el.classList.contains('on')).catch(() => null);
 
-
 // The controls the tests and a trainee rely on, each carrying its inventory name.
 const NAMED = [
   'DIS1', 'DIS2', 'DIS3', 'DIS4', 'DIS5', 'DSP1', 'DSP3', 'UpKey', 'Downkey', 'EscKey',
