@@ -24,7 +24,6 @@
     const closeButton = document.getElementById('DialogClose');
     const queue = [];
     let open = null;
-    let focusBefore = null;
     let added = 0;
 
     function show(d) {
@@ -56,7 +55,6 @@
         extra.appendChild(button);
       }
       closeButton.textContent = d.closeCaption || (d.kind && d.kind !== 'window' ? 'OK' : 'Close');
-      focusBefore = document.activeElement;
       overlay.hidden = false;
       body.scrollTop = 0;
       closeButton.focus();
@@ -69,7 +67,8 @@
       overlay.hidden = true;
       if (d.onClose) d.onClose(d.check ? d.check.input.checked : undefined);
       if (queue.length) show(queue.shift());
-      else if (focusBefore && focusBefore.focus && focusBefore !== document.body) focusBefore.blur();
+      // The keys are the keypad's again, not the hidden dialog's.
+      else if (box.contains(document.activeElement)) document.activeElement.blur();
     }
 
     ui.onActivate(closeButton, close);

@@ -166,8 +166,8 @@
     }
 
     // ---------------------------------------------------------------- pump
-    // The clock follows performance.now() less the time the tab was hidden; a
-    // late frame does not make up the ticks it missed beyond what advanceTo does.
+    // The clock follows performance.now() less the time the tab was hidden;
+    // advanceTo fires the due timers in order and makes up no late ticks.
     let base = performance.now() - sim.now();
     let hiddenAt = document.hidden ? performance.now() : null;
     let lastFrame = 0, lastDraw = 0, lastLesson = 0, rafId = 0, dirty = false;
@@ -177,7 +177,16 @@
     function frame() {
       rafId = 0;
       if (stopped || hiddenAt !== null) return;
-      const now = performance.now();
+      try {
+        step(performance.now());
+      } catch (e) {
+        // A fault of the module must not leave a page that looks alive.
+        fatal('The simulator stopped: ' + (e && e.message ? e.message : e));
+        return;
+      }
+      rafId = requestAnimationFrame(frame);
+    }
+    function step(now) {
       lastFrame = now;
       let target = now - base;
       const simNow = sim.now();
@@ -202,7 +211,6 @@
         lessons.refresh(false);
       }
       views.tick(now);
-      rafId = requestAnimationFrame(frame);
     }
     function run() {
       if (!rafId && !stopped) rafId = requestAnimationFrame(frame);
