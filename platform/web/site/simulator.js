@@ -130,6 +130,17 @@
             dialogs.close();
           } }];
         }
+      } else if (ev.name === 'TPSetup') {
+        // The start-up choices; Accept stores them, Cancel leaves them.
+        d.html = `<h3 class="window-heading">${esc(ev.heading)}</h3>` + (ev.choices || []).map((c) =>
+          `<p><label class="dialog-check"><input type="checkbox" data-choice="${esc(c.name)}"` +
+          `${c.checked ? ' checked' : ''}> ${esc(c.caption)}</label></p>`).join('');
+        d.closeCaption = ev.cancel || 'Cancel';
+        d.buttons = [{ caption: ev.accept || 'Accept', click: () => {
+          answers = { accept: true };
+          for (const box of document.querySelectorAll('#DialogBody input[data-choice]')) answers[box.dataset.choice] = box.checked;
+          dialogs.close();
+        } }];
       }
       d.onClose = (checked) => {
         if (ev.name === 'TSimInformation') answers = { hide: !!checked };
