@@ -50,14 +50,17 @@
         d.check.input = input;
       }
       for (const b of d.buttons || []) {
-        const button = h('button', { type: 'button' }, b.caption);
+        const button = h('button', { type: 'button', class: b.primary ? 'primary' : '' }, b.caption);
         ui.onActivate(button, b.click);
         extra.appendChild(button);
       }
       closeButton.textContent = d.closeCaption || (d.kind && d.kind !== 'window' ? 'OK' : 'Close');
+      // A dialog whose own button is the main one (Accept) makes Close the lesser.
+      const primary = (d.buttons || []).some((b) => b.primary);
+      closeButton.classList.toggle('secondary', primary);
       overlay.hidden = false;
       body.scrollTop = 0;
-      closeButton.focus();
+      (primary ? extra.querySelector('button.primary') : closeButton).focus();
     }
 
     function close() {

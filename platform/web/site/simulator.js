@@ -136,7 +136,7 @@
           `<p><label class="dialog-check"><input type="checkbox" data-choice="${esc(c.name)}"` +
           `${c.checked ? ' checked' : ''}> ${esc(c.caption)}</label></p>`).join('');
         d.closeCaption = ev.cancel || 'Cancel';
-        d.buttons = [{ caption: ev.accept || 'Accept', click: () => {
+        d.buttons = [{ caption: ev.accept || 'Accept', primary: true, click: () => {
           answers = { accept: true };
           for (const box of document.querySelectorAll('#DialogBody input[data-choice]')) answers[box.dataset.choice] = box.checked;
           dialogs.close();
