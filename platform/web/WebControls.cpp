@@ -68,6 +68,7 @@ const std::vector<WebControl>& WebControls() {
         {"URL2", A::Click, &F::HelpClick, nullptr, "Open the program's help", {}},
         {"URL2Icon", A::Click, &F::HelpClick, nullptr, "Open the program's help", {}},
         // Menu commands.
+        {"dxBarButton2Click", A::Menu, &F::dxBarButton2Click, nullptr, "", {}},
         {"HelpClick", A::Menu, &F::HelpClick, nullptr, "", {"F1"}},
         {"SimInfoClick", A::Menu, &F::SimInfoClick, nullptr, "", {}},
         {"PDFClick", A::Menu, &F::PDFClick, nullptr, "", {}},
@@ -80,9 +81,12 @@ const std::vector<WebControl>& WebControls() {
 }
 
 const std::vector<WebMenu>& WebMenus() {
-    // No Program Setup, Exit or update check: on the web they would offer
-    // what the page cannot do.
+    // No Exit or update check: on the web they would offer what the page
+    // cannot do. Program Setup keeps its start-up choices.
     static const std::vector<WebMenu> menus = {
+        {"File", {
+            {"dxBarButton2Click", "Program Setup", ""},
+        }},
         {"Help", {
             {"HelpClick", "Help contents", "F1"},
             {"SimInfoClick", "Simulator Information", ""},

@@ -9,6 +9,16 @@ namespace qd::web {
 
 using script::Json;
 
+namespace {
+
+// "&Accept" reads "Accept": the page underlines no access keys.
+std::string WithoutMnemonic(const std::string& caption) {
+    std::string out;
+    for (char c : caption)
+        if (c != '&') out += c;
+    return out;
+}
+
 std::string EscapeHtml(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -46,6 +56,8 @@ std::string RichTextHtml(const RichTextDocument& doc) {
     return html;
 }
 
+}  // namespace
+
 void WebSimulator::ShowWindow(const std::string& name) {
     TSimForm& f = *program_.form;
     HelpWindows& w = f.helpWindows;
@@ -77,9 +89,23 @@ void WebSimulator::ShowWindow(const std::string& name) {
                         {"version", d.versionLabel},
                         {"url", {{"caption", d.URL.caption}, {"target", d.URL.target}}},
                         {"revisionHistory", "Revision History"}});
+    } else if (name == "TPSetup") {
+        // The start-up choices only: the update check and its proxy are not
+        // the web's.
+        TPSetup& d = f.updateWindows.setup;
+        Json choices = Json::array();
+        for (const Choice* c : {&d.L1, &d.L3})
+            choices.push_back({{"name", c->name}, {"caption", c->caption}, {"checked", c->checked}});
+        platform_.Post({{"type", "window"},
+                        {"name", name},
+                        {"caption", d.caption},
+                        {"heading", d.tabCaption},
+                        {"choices", choices},
+                        {"accept", WithoutMnemonic(d.CtrlOK.caption)},
+                        {"cancel", WithoutMnemonic(d.Cancel.caption)}});
     }
-    // The program setup, proxy and update windows belong to the update check,
-    // which the web does not have.
+    // The proxy and update windows belong to the update check, which the web
+    // does not have.
 }
 
 void WebSimulator::closeWindow(const std::string& name, const std::string& answers) {
@@ -92,6 +118,17 @@ void WebSimulator::closeWindow(const std::string& name, const std::string& answe
         if (object && a.contains("hide") && a["hide"].is_boolean())
             d.HideDialog.checked = a["hide"].get<bool>();
         f->Run([&] { d.FormClose(*f); });
+    } else if (name == "TPSetup" && object && a.contains("accept") && a["accept"] == true) {
+        TPSetup& d = f->updateWindows.setup;
+        for (Choice* c : {&d.L1, &d.L3})
+            if (a.contains(c->name) && a[c->name].is_boolean()) c->checked = a[c->name].get<bool>();
+        f->Run([&] {
+            d.CtrlOKClick(*f);
+            f->TerminalVersion.checked = f->alternateTerminalBoard;
+            f->TerminalVersionClick();
+        });
+        // The board may have changed: a setting of the recording.
+        if (practice_) practice_->AfterHandler();
     } else if (name == "TAboutBox" && object && a.contains("revisionHistory") &&
                a["revisionHistory"] == true) {
         f->Run([&] { f->helpWindows.about.RevisionHistoryClick(*f); });

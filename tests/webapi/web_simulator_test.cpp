@@ -129,6 +129,25 @@ TEST_F(WebSimulatorTest, DocumentsOpenBesideThePage) {
     EXPECT_TRUE(Events().empty());
 }
 
+TEST_F(WebSimulatorTest, ProgramSetupKeepsOnlyTheStartUpChoices) {
+    ASSERT_TRUE(sim_->click("dxBarButton2Click"));
+    const Json window = Events().at(0);
+    EXPECT_EQ(window["name"], "TPSetup");
+    ASSERT_EQ(window["choices"].size(), 2u);  // no update check on the web
+    EXPECT_EQ(window["choices"][1]["caption"], "Alternate Terminal Board");
+    EXPECT_EQ(window["accept"], "Accept");
+    // Cancel changes nothing; Accept stores and shows the board at once.
+    sim_->closeWindow("TPSetup", R"({"L3":true})");
+    EXPECT_FALSE(State()["checks"]["TerminalVersion"].get<bool>());
+    sim_->closeWindow("TPSetup", R"({"accept":true,"L1":false,"L3":true})");
+    EXPECT_TRUE(State()["checks"]["TerminalVersion"].get<bool>());
+    EXPECT_TRUE(State()["pictures"]["EuroTerminal"].get<bool>());
+    std::string stored;
+    sim_->platform().settings.Read(std::string(kSettingsPath) + "\\PRG\\T01", stored);
+    EXPECT_EQ(stored, "1");
+    EXPECT_NE(sim_->recording().find("board alternate"), std::string::npos);
+}
+
 TEST_F(WebSimulatorTest, FaultFromItsListAndReset) {
     sim_->setSwitch("MainPower", true);
     sim_->advanceTo(1000);

@@ -170,7 +170,9 @@
     const k = (ctx.state().knobs || {})[row.name] || { min: 0, max: 100, position: 0 };
     const [step, decimals] = KNOBS[row.name] || [(k.max - k.min) / 4, 0];
     const labelPx = row.fontPx || 10;
-    el.style.fontSize = '';
+    el.setAttribute('role', 'slider');
+    el.setAttribute('aria-valuemin', String(k.min));
+    el.setAttribute('aria-valuemax', String(k.max));
     const pic = art.knob(row.w, row.h, k.min, k.max, step, labelPx);
     el.appendChild(pic.svg);
     const range = () => {

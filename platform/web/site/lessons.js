@@ -217,6 +217,8 @@
         }
       });
       if (current !== shown.current) {
+        // Once under way, the tasks need the room more than the introduction.
+        if (shown.current === 0 && current > 0) intro.open = false;
         for (const item of taskItems) if (item.body) item.body.remove(), (item.body = null);
         shown.current = current;
         shown.hints = 0;
@@ -236,9 +238,13 @@
           }
         });
       }
-      const done = lesson.finished ? total : Math.min(lesson.current, total);
-      progress.value = lesson.result ? lesson.result.done : done;
-      progressText.textContent = lesson.finished ? `${lesson.result.done} of ${total} tasks done` : `Task ${Math.min(lesson.current + 1, total)} of ${total}`;
+      const doneCount = lesson.result ? lesson.result.done : Math.min(lesson.current, total);
+      const where = lesson.finished ? `${doneCount} of ${total} tasks done` : `Task ${Math.min(lesson.current + 1, total)} of ${total}`;
+      if (where + doneCount !== shown.progress) {
+        shown.progress = where + doneCount;
+        progress.value = doneCount;
+        progressText.textContent = where;
+      }
       if (shown.finished !== !!lesson.finished) {
         shown.finished = !!lesson.finished;
         summary.hidden = !lesson.finished;

@@ -24,7 +24,6 @@
     const closeButton = document.getElementById('DialogClose');
     const queue = [];
     let open = null;
-    let focusBefore = null;
     let added = 0;
 
     function show(d) {
@@ -51,15 +50,17 @@
         d.check.input = input;
       }
       for (const b of d.buttons || []) {
-        const button = h('button', { type: 'button' }, b.caption);
+        const button = h('button', { type: 'button', class: b.primary ? 'primary' : '' }, b.caption);
         ui.onActivate(button, b.click);
         extra.appendChild(button);
       }
       closeButton.textContent = d.closeCaption || (d.kind && d.kind !== 'window' ? 'OK' : 'Close');
-      focusBefore = document.activeElement;
+      // A dialog whose own button is the main one (Accept) makes Close the lesser.
+      const primary = (d.buttons || []).some((b) => b.primary);
+      closeButton.classList.toggle('secondary', primary);
       overlay.hidden = false;
       body.scrollTop = 0;
-      closeButton.focus();
+      (primary ? extra.querySelector('button.primary') : closeButton).focus();
     }
 
     function close() {
@@ -69,7 +70,8 @@
       overlay.hidden = true;
       if (d.onClose) d.onClose(d.check ? d.check.input.checked : undefined);
       if (queue.length) show(queue.shift());
-      else if (focusBefore && focusBefore.focus && focusBefore !== document.body) focusBefore.blur();
+      // The keys are the keypad's again, not the hidden dialog's.
+      else if (box.contains(document.activeElement)) document.activeElement.blur();
     }
 
     ui.onActivate(closeButton, close);

@@ -130,6 +130,17 @@
             dialogs.close();
           } }];
         }
+      } else if (ev.name === 'TPSetup') {
+        // The start-up choices; Accept stores them, Cancel leaves them.
+        d.html = `<h3 class="window-heading">${esc(ev.heading)}</h3>` + (ev.choices || []).map((c) =>
+          `<p><label class="dialog-check"><input type="checkbox" data-choice="${esc(c.name)}"` +
+          `${c.checked ? ' checked' : ''}> ${esc(c.caption)}</label></p>`).join('');
+        d.closeCaption = ev.cancel || 'Cancel';
+        d.buttons = [{ caption: ev.accept || 'Accept', primary: true, click: () => {
+          answers = { accept: true };
+          for (const box of document.querySelectorAll('#DialogBody input[data-choice]')) answers[box.dataset.choice] = box.checked;
+          dialogs.close();
+        } }];
       }
       d.onClose = (checked) => {
         if (ev.name === 'TSimInformation') answers = { hide: !!checked };
@@ -166,8 +177,8 @@
     }
 
     // ---------------------------------------------------------------- pump
-    // The clock follows performance.now() less the time the tab was hidden; a
-    // late frame does not make up the ticks it missed beyond what advanceTo does.
+    // The clock follows performance.now() less the time the tab was hidden;
+    // advanceTo fires the due timers in order and makes up no late ticks.
     let base = performance.now() - sim.now();
     let hiddenAt = document.hidden ? performance.now() : null;
     let lastFrame = 0, lastDraw = 0, lastLesson = 0, rafId = 0, dirty = false;
@@ -177,7 +188,16 @@
     function frame() {
       rafId = 0;
       if (stopped || hiddenAt !== null) return;
-      const now = performance.now();
+      try {
+        step(performance.now());
+      } catch (e) {
+        // A fault of the module must not leave a page that looks alive.
+        fatal('The simulator stopped: ' + (e && e.message ? e.message : e));
+        return;
+      }
+      rafId = requestAnimationFrame(frame);
+    }
+    function step(now) {
       lastFrame = now;
       let target = now - base;
       const simNow = sim.now();
@@ -202,7 +222,6 @@
         lessons.refresh(false);
       }
       views.tick(now);
-      rafId = requestAnimationFrame(frame);
     }
     function run() {
       if (!rafId && !stopped) rafId = requestAnimationFrame(frame);
