@@ -1,5 +1,6 @@
 #include "platform/qt/MainWindow.h"
 
+#include "app/ControlTips.h"
 #include "app/HelpWindows.h"
 
 #include <QAction>
@@ -26,6 +27,11 @@ constexpr int kMaxPumpSleepMs = 20;
 
 const QColor kLampRed{235, 30, 30};
 const QColor kLampGreen{30, 200, 60};
+
+QString Tip(const char* name) {
+    const std::string_view tip = ControlTip(name);
+    return QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()));
+}
 
 // A frame of the information view (Shape8, Shape9).
 void DrawInfoFrame(QPainter& p, const QRectF& r) {
@@ -194,51 +200,38 @@ void MainWindow::BuildKeypad() {
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Lamp* lamps[] = {&form_.ALMLED, &form_.REVLED, &form_.DRVLED, &form_.FOUTLED};
-    const char* lampTips[] = {
-        "ALM: lit while a fault or an alarm is present",
-        "REV: lit while the direction is reverse",
-        "DRV: lit in the drive mode, off in the programming mode",
-        "FOUT: lit while the display shows the output frequency",
-    };
     for (int i = 0; i < 4; ++i)
         Add<RectLampView>(lamps[i]->name.c_str(), *lamps[i],
                           QString::fromUtf8(Row(lamps[i]->name.c_str()).caption),
                           i == 2 ? kLampGreen : kLampRed)
-            ->SetDefaultTip(QString::fromLatin1(lampTips[i]));
+            ->SetDefaultTip(Tip(lamps[i]->name.c_str()));
 
     // Captions and places come from the layout table; these are what the table
-    // cannot say: the glyph, the handler, the tip and the keyboard keys.
+    // cannot say: the glyph, the handler and the keyboard keys.
     struct KeyDef {
         const char* name;
         KeyGlyph glyph;
         void (TSimForm::*handler)();
-        const char* tip;
         std::vector<QKeySequence> keys;
     };
     const KeyDef keys[] = {
-        {"EscKey", KeyGlyph::Text, &TSimForm::EscKeyClick, "ESC (Esc)", {Qt::Key_Escape}},
+        {"EscKey", KeyGlyph::Text, &TSimForm::EscKeyClick, {Qt::Key_Escape}},
         {"LeftKey",
          KeyGlyph::Text,
          &TSimForm::LeftKeyClick,
-         "RESET: moves the blinking cursor one digit to the right, resets a fault "
-         "(Right arrow; Left arrow or Backspace also work)",
          {Qt::Key_Right, Qt::Key_Left, Qt::Key_Backspace}},
-        {"EnterKey",
-         KeyGlyph::Text,
-         &TSimForm::EnterKeyClick,
-         "ENTER (Enter)",
-         {Qt::Key_Return, Qt::Key_Enter}},
-        {"RunKey", KeyGlyph::Text, &TSimForm::RunKeyClick, "RUN (F5)", {Qt::Key_F5}},
-        {"UpKey", KeyGlyph::Up, &TSimForm::UpKeyClick, "UP (Up arrow)", {Qt::Key_Up}},
-        {"StopKey", KeyGlyph::Text, &TSimForm::StopKeyClick, "STOP (F6)", {Qt::Key_F6}},
-        {"LOREKEY", KeyGlyph::Text, &TSimForm::LOREKEYClick, "LO/RE (F7)", {Qt::Key_F7}},
-        {"Downkey", KeyGlyph::Down, &TSimForm::DownkeyClick, "DOWN (Down arrow)", {Qt::Key_Down}},
+        {"EnterKey", KeyGlyph::Text, &TSimForm::EnterKeyClick, {Qt::Key_Return, Qt::Key_Enter}},
+        {"RunKey", KeyGlyph::Text, &TSimForm::RunKeyClick, {Qt::Key_F5}},
+        {"UpKey", KeyGlyph::Up, &TSimForm::UpKeyClick, {Qt::Key_Up}},
+        {"StopKey", KeyGlyph::Text, &TSimForm::StopKeyClick, {Qt::Key_F6}},
+        {"LOREKEY", KeyGlyph::Text, &TSimForm::LOREKEYClick, {Qt::Key_F7}},
+        {"Downkey", KeyGlyph::Down, &TSimForm::DownkeyClick, {Qt::Key_Down}},
     };
     for (const KeyDef& k : keys) {
         const LayoutItem& row = Row(k.name);
         auto* key = new KeyView(QString::fromUtf8(row.caption), k.glyph, ParentOf(row));
         Place(key, row);
-        key->setToolTip(QString::fromLatin1(k.tip));
+        key->setToolTip(Tip(k.name));
         const auto handler = k.handler;
         connect(key, &QAbstractButton::clicked, this, [this, handler] { Handler(handler); });
         for (const QKeySequence& seq : k.keys) {
@@ -253,48 +246,46 @@ void MainWindow::BuildKeypad() {
             auto* lamp =
                 Add<RoundLampView>(keyLamp->name.c_str(), *keyLamp, kLampGreen, QColor(Qt::black));
             lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
-            lamp->SetDefaultTip(QString::fromLatin1(k.tip));
+            lamp->SetDefaultTip(Tip(keyLamp->name.c_str()));
         }
     }
 
     // The lower operator area: information, terminals or faceplate.
     QPushButton* cycle = AddButton("BitBtn6");
-    cycle->setToolTip(QStringLiteral("Show Info / Terminals / Faceplate"));
+    cycle->setToolTip(Tip("BitBtn6"));
     connect(cycle, &QPushButton::clicked, this, [this] { Handler(&TSimForm::BitBtn6Click); });
 
     Add<PictureView>("Shape8", form_.Shape8, DrawInfoFrame);
     Add<PictureView>("Shape9", form_.Shape9, DrawInfoFrame);
     auto* status = Add<TextView>("StatusLabel", form_.StatusLabel);
-    status->SetDefaultTip(QStringLiteral("What the display is showing"));
+    status->SetDefaultTip(Tip("StatusLabel"));
     auto* info = Add<TextView>("InfoLabel", form_.InfoLabel);
-    info->SetDefaultTip(QStringLiteral("About the item on the display"));
+    info->SetDefaultTip(Tip("InfoLabel"));
     for (QLabel* l : {static_cast<QLabel*>(status), static_cast<QLabel*>(info)})
         l->setStyleSheet(QStringLiteral("color: #101418; background: transparent"));
     Add<PictureView>("Connector", form_.Connector, DrawConnector)
-        ->setToolTip(QStringLiteral("The operator's connector and terminals"));
+        ->setToolTip(Tip("Connector"));
     Add<PictureView>("FacePlate", form_.FacePlate, DrawFacePlate)
-        ->setToolTip(QStringLiteral("The drive's faceplate"));
+        ->setToolTip(Tip("FacePlate"));
 }
 
 void MainWindow::BuildPowerAndMotor() {
     Add<RockerView>("MainPower", form_.MainPower)
-        ->SetDefaultTip(QStringLiteral("Click to switch the drive's main power on or off"));
+        ->SetDefaultTip(Tip("MainPower"));
 
     Add<MotorView>("MOTOR", form_.MOTOR)
-        ->setToolTip(QStringLiteral("The motor: its fan turns while the drive runs it"));
+        ->setToolTip(Tip("MOTOR"));
     rpm_ = Add<ReadoutView>("RPM", form_.RPM, 5, 0, QString::fromUtf8(Row("RPM").caption), false);
-    rpm_->setToolTip(QStringLiteral("Motor speed"));
+    rpm_->setToolTip(Tip("RPM"));
     auto* currentKnob =
         Add<KnobView>("MotorCurrent", form_.MotorCurrent, 50.0, 0, QStringLiteral(" %"));
-    currentKnob->setToolTip(
-        QStringLiteral("Motor load current in percent of rated: drag or turn the mouse wheel"));
+    currentKnob->setToolTip(Tip("MotorCurrent"));
     auto* torqueKnob =
         Add<KnobView>("MotorTorque", form_.MotorTorque, 50.0, 0, QStringLiteral(" %"));
-    torqueKnob->setToolTip(
-        QStringLiteral("Load torque in percent of rated: drag or turn the mouse wheel"));
+    torqueKnob->setToolTip(Tip("MotorTorque"));
     scaled_ = {currentKnob, torqueKnob};
     Add<TextView>("Output_current2", form_.Output_current2)
-        ->SetDefaultTip(QStringLiteral("Output current"));
+        ->SetDefaultTip(Tip("Output_current2"));
 }
 
 void MainWindow::BuildTerminalsTab() {
@@ -304,65 +295,53 @@ void MainWindow::BuildTerminalsTab() {
                      [](QPainter& p, const QRectF& r) { DrawTerminalBoard(p, r, true); });
     for (Switch* in : form_.Inputs())
         Add<SwitchLampView>(in->name.c_str(), *in, QString::fromUtf8(Row(in->name.c_str()).caption))
-            ->SetDefaultTip(QStringLiteral("Digital input %1: click to close or open")
-                                .arg(QString::fromStdString(in->name)));
+            ->SetDefaultTip(Tip(in->name.c_str()));
     Add<SwitchLampView>("BASEBLOCK_EXT", form_.BASEBLOCK_EXT,
                         QString::fromUtf8(Row("BASEBLOCK_EXT").caption))
-        ->SetDefaultTip(QStringLiteral("Hardwire Baseblock"));
+        ->SetDefaultTip(Tip("BASEBLOCK_EXT"));
 
     Lamp* outs[] = {&form_.MA, &form_.MB, &form_.P1, &form_.P2};
-    const char* outTips[] = {"Relay output: contact MA-MC", "Relay output: contact MB-MC",
-                             "Photocoupler output P1", "Photocoupler output P2"};
     for (int i = 0; i < 4; ++i)
         Add<RoundLampView>(outs[i]->name.c_str(), *outs[i], kLampRed, QColor(70, 20, 20))
-            ->SetDefaultTip(QString::fromLatin1(outTips[i]));
+            ->SetDefaultTip(Tip(outs[i]->name.c_str()));
 
     auto* a1 = Add<KnobView>("A1POT", form_.A1POT, 1.0, 2, QString());
-    a1->setToolTip(QStringLiteral("Analog input A1, 0 to 10 V: drag or turn the mouse wheel"));
+    a1->setToolTip(Tip("A1POT"));
     auto* a2 = Add<KnobView>("A2POT", form_.A2POT, 1.0, 2, QString());
-    a2->setToolTip(QStringLiteral("Analog input A2, 0 to 10 V: drag or turn the mouse wheel"));
+    a2->setToolTip(Tip("A2POT"));
     scaled_.push_back(a1);
     scaled_.push_back(a2);
     Add<SliderView>("RPINPUT", form_.RPINPUT)
-        ->setToolTip(QStringLiteral("Pulse train input RP, 0 to 100 %: drag the slider"));
+        ->setToolTip(Tip("RPINPUT"));
 
     // The board's selector switches: part of the picture, nothing reads them.
-    struct Toggle {
-        const char* name;
-        const char* tip;
-    };
-    const Toggle toggles[] = {
-        {"SinkSourceSwitch", "Sink or source logic of the digital inputs"},
-        {"VoltageCurrentSwitch", "Analog input A2 as a voltage or a current input"},
-        {"TerminationSwitch", "Termination resistor of the communication port"},
-    };
-    for (const Toggle& t : toggles) {
-        const LayoutItem& row = Row(t.name);
+    for (const char* name : {"SinkSourceSwitch", "VoltageCurrentSwitch", "TerminationSwitch"}) {
+        const LayoutItem& row = Row(name);
         const QStringList ends = QString::fromUtf8(row.caption).split(QLatin1Char('|'));
         auto* toggle = new ToggleSwitchView(ends.value(0), ends.value(1), ParentOf(row));
-        toggle->setToolTip(QString::fromLatin1(t.tip));
+        toggle->setToolTip(Tip(name));
         Place(toggle, row);
     }
 
     Add<ReadoutView>("AMOUTPUT", form_.AMOUTPUT, 5, 2, QString(), true)
-        ->setToolTip(QStringLiteral("Analog monitor output AM in volts"));
+        ->setToolTip(Tip("AMOUTPUT"));
     Add<ReadoutView>("MPOUTPUT", form_.MPOUTPUT, 5, 0, QString(), true)
-        ->setToolTip(QStringLiteral("Pulse monitor output MP in hertz"));
+        ->setToolTip(Tip("MPOUTPUT"));
 
     auto* alt = Add<CheckView>("TerminalVersion", form_.TerminalVersion,
                                QString::fromUtf8(Row("TerminalVersion").caption));
-    alt->setToolTip(QStringLiteral("Show the alternate terminal board"));
+    alt->setToolTip(Tip("TerminalVersion"));
     alt->onClick = [this] { Handler(&TSimForm::TerminalVersionClick); };
     auto* url =
         Add<LinkView>("URL", form_.URL, form_.platform.shell, QString::fromLatin1(kHomePage));
-    url->setToolTip(QStringLiteral("Click here to visit our website"));
+    url->setToolTip(Tip("URL"));
     url->onClick = [this] { Handler(&TSimForm::btnHomePageClick); };
 
     auto* panel = Add<TextView>("STATUSPANEL4", form_.STATUSPANEL4);
     panel->setCursor(Qt::PointingHandCursor);
     panel->SetBaseStyle(QStringLiteral("color: #0040a0"));
     panel->onClick = [this] { Handler(&TSimForm::STATUSPANEL4Click); };
-    panel->SetDefaultTip(QStringLiteral("Click to check for updates"));
+    panel->SetDefaultTip(Tip("STATUSPANEL4"));
 }
 
 void MainWindow::BuildFaultsTab() {
@@ -370,28 +349,21 @@ void MainWindow::BuildFaultsTab() {
         ComboBox& list;
         void (TSimForm::*change)();
         const char* buttonName;
-        const char* hint;
-        const char* what;
     };
     const Injection rows[] = {
-        {form_.Fault_List, &TSimForm::Fault_ListChange, "FaultButton",
-         "Click here to simulate fault", "fault"},
-        {form_.Alarm_List, &TSimForm::Alarm_ListChange, "AlarmButton",
-         "Hold button to simulate alarm", "alarm"},
-        {form_.Opr_Alarm_List, &TSimForm::Opr_Alarm_ListChange, "OprAlarmButton",
-         "Hold button to simulate the operation error", "operation error"},
-        {form_.Autotune_Fault, &TSimForm::Autotune_FaultChange, "AutotuneButton",
-         "Click here to simulate the tuning error", "auto-tuning error"},
+        {form_.Fault_List, &TSimForm::Fault_ListChange, "FaultButton"},
+        {form_.Alarm_List, &TSimForm::Alarm_ListChange, "AlarmButton"},
+        {form_.Opr_Alarm_List, &TSimForm::Opr_Alarm_ListChange, "OprAlarmButton"},
+        {form_.Autotune_Fault, &TSimForm::Autotune_FaultChange, "AutotuneButton"},
     };
     for (int i = 0; i < 4; ++i) {
         const Injection& r = rows[i];
         auto* list = Add<ComboView>(r.list.name.c_str(), r.list);
-        list->SetDefaultTip(
-            QStringLiteral("Choose the %1 to simulate").arg(QString::fromLatin1(r.what)));
+        list->SetDefaultTip(Tip(r.list.name.c_str()));
         const auto change = r.change;
         list->onChange = [this, change] { Handler(change); };
         QPushButton* button = AddButton(r.buttonName);
-        button->setToolTip(QString::fromLatin1(r.hint));
+        button->setToolTip(Tip(r.buttonName));
         if (i == 1 || i == 2) {
             const auto down =
                 i == 1 ? &TSimForm::AlarmButtonMouseDown : &TSimForm::OprAlarmButtonMouseDown;
@@ -407,46 +379,35 @@ void MainWindow::BuildFaultsTab() {
     }
     auto* open = Add<PictureView>("RJ45_OPEN", form_.RJ45_OPEN,
                                   [](QPainter& p, const QRectF& r) { DrawRj45(p, r, true); });
-    open->setToolTip(QStringLiteral("Click to close"));
+    open->setToolTip(Tip("RJ45_OPEN"));
     open->setCursor(Qt::PointingHandCursor);
     open->onClick = [this] { Handler(&TSimForm::RJ45_OPENClick); };
     auto* closed = Add<PictureView>("RJ45_CLOSED", form_.RJ45_CLOSED,
                                     [](QPainter& p, const QRectF& r) { DrawRj45(p, r, false); });
-    closed->setToolTip(QStringLiteral("Click to open"));
+    closed->setToolTip(Tip("RJ45_CLOSED"));
     closed->setCursor(Qt::PointingHandCursor);
     closed->onClick = [this] { Handler(&TSimForm::RJ45_CLOSEDClick); };
 }
 
 void MainWindow::BuildHelpTab() {
     // The rows themselves (link, caption, text, handler) are the shell's; only
-    // their pictures and tips are the window's own.
-    struct Look {
-        QColor band;
-        const char* tag;
-        const char* tip;
-    };
-    const Look looks[] = {
-        {QColor(200, 30, 30), "PDF", "Open the Quick Start Guide (PDF)"},
-        {QColor(200, 30, 30), "PDF", "Open the Cheat Sheet (PDF)"},
-        {QColor(200, 30, 30), "PDF", "Open the Technical Manual (PDF)"},
-        {QColor(30, 90, 200), "?", "Open the program's help"},
-        {QColor(30, 150, 60), "\u2191", "Check for a newer version of this program"},
-    };
+    // their pictures are the window's own.
+    const QColor bands[] = {QColor(200, 30, 30), QColor(200, 30, 30), QColor(200, 30, 30),
+                            QColor(30, 90, 200), QColor(30, 150, 60)};
     const std::vector<HelpTabRow>& rows = HelpTabRows();
-    for (size_t i = 0; i < rows.size() && i < std::size(looks); ++i) {
+    for (size_t i = 0; i < rows.size() && i < std::size(bands); ++i) {
         const HelpTabRow& r = rows[i];
-        const Look& look = looks[i];
         const auto handler = r.click;
         Link& plain = form_.*r.link;
         auto* link = Add<LinkView>(plain.name.c_str(), plain, form_.platform.shell,
                                    QString::fromLatin1(r.caption));
         link->onClick = [this, handler] { Handler(handler); };
-        link->setToolTip(QString::fromLatin1(look.tip));
+        link->setToolTip(Tip(plain.name.c_str()));
         const std::string iconName = plain.name + "Icon";
         const LayoutItem& iconRow = Row(iconName.c_str());
-        auto* icon = new IconButton(look.band, iconRow.caption, ParentOf(iconRow));
+        auto* icon = new IconButton(bands[i], iconRow.caption, ParentOf(iconRow));
         Place(icon, iconRow);
-        icon->setToolTip(QString::fromLatin1(look.tip));
+        icon->setToolTip(Tip(iconName.c_str()));
         connect(icon, &QAbstractButton::clicked, link, [link] { link->Click(); });
         if (QLabel* text = CaptionOf((plain.name + "Text").c_str()))
             text->setText(QString::fromLatin1(r.description));

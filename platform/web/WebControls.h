@@ -1,6 +1,6 @@
 // What the trainee can work in the page, by inventory name: the kind of input,
-// the handler it runs, the tip and the keyboard keys. The page's look comes from
-// the layout table; this is what the table cannot say.
+// the handler it runs and the keyboard keys. The page's look comes from the
+// layout table, the tips from the shared tip table; this is what they cannot say.
 #pragma once
 
 #include <string>
@@ -17,7 +17,6 @@ struct WebControl {
     ControlAction action;
     void (TSimForm::*handler)();  // click, press, change; none for settings
     void (TSimForm::*release)();  // hold buttons only
-    const char* tip;
     std::vector<const char*> keys;  // KeyboardEvent.key values
 };
 

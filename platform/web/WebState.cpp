@@ -1,6 +1,7 @@
 // What the page reads: the layout, controls and menus once, the state every frame.
 #include <array>
 
+#include "app/ControlTips.h"
 #include "app/HelpWindows.h"
 #include "app/WindowLayout.h"
 #include "platform/web/WebControls.h"
@@ -63,7 +64,8 @@ std::string WebSimulator::layout() const {
                         {"centred", (row.style & kCentred) != 0},
                         {"wrapped", (row.style & kWrapped) != 0},
                         {"white", (row.style & kWhite) != 0},
-                        {"page", TabPageOf(row)}});
+                        {"page", TabPageOf(row)},
+                        {"tip", std::string(ControlTip(row.name))}});
     }
     return script::Dump({{"width", kDesignWidth}, {"height", kDesignHeight}, {"rows", rows}});
 }
@@ -74,7 +76,9 @@ std::string WebSimulator::controls() const {
         if (c.action == ControlAction::Menu) continue;
         Json keys = Json::array();
         for (const char* k : c.keys) keys.push_back(k);
-        all[c.name] = {{"action", ActionName(c.action)}, {"tip", c.tip}, {"keys", keys}};
+        all[c.name] = {{"action", ActionName(c.action)},
+                       {"tip", std::string(ControlTip(c.name))},
+                       {"keys", keys}};
     }
     return script::Dump(all);
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/ControlTips.h"
 #include "app/Registry.h"
 #include "core/FormControls.h"
 #include "support/RecordingPlatform.h"
@@ -107,6 +108,23 @@ TEST(WindowLayout, EveryControlOfTheFormHasARow) {
          {"EscKey", "LeftKey", "EnterKey", "UpKey", "Downkey", "RunKey", "StopKey", "LOREKEY",
           "FaultButton", "AlarmButton", "OprAlarmButton", "AutotuneButton", "BitBtn6"})
         EXPECT_NE(FindLayoutItem(n), nullptr) << n;
+}
+
+// Every front end takes its tips from one table: a control the trainee works
+// or reads without a tip would say nothing when pointed at.
+TEST(WindowLayout, EveryControlThatTakesInputOrShowsAStateHasATip) {
+    const std::set<LayoutKind> withTip = {
+        LayoutKind::RectLamp, LayoutKind::Key,    LayoutKind::Button,   LayoutKind::Rocker,
+        LayoutKind::SwitchLamp, LayoutKind::Toggle, LayoutKind::Knob,   LayoutKind::Slider,
+        LayoutKind::Readout,  LayoutKind::SegmentReadout, LayoutKind::Motor, LayoutKind::List,
+        LayoutKind::CheckBox, LayoutKind::Icon};
+    for (const LayoutItem& item : MainWindowLayout()) {
+        if (withTip.count(item.kind)) {
+            EXPECT_FALSE(ControlTip(item.name).empty()) << item.name;
+        }
+    }
+    EXPECT_EQ(ControlTip("S3"), "Digital input S3: click to close or open");
+    EXPECT_TRUE(ControlTip("NoSuchControl").empty());
 }
 
 TEST(WindowLayout, PagesCaptionsAndTheMovedStatusPanel) {

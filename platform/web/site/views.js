@@ -8,32 +8,6 @@
   const art = ui.art;
   const kinds = (ui.kinds = ui.kinds || {});
 
-  // Tips of what the model does not describe itself (the desktop's own).
-  const TIPS = {
-    ALMLED: 'ALM: lit while a fault or an alarm is present',
-    REVLED: 'REV: lit while the direction is reverse',
-    DRVLED: 'DRV: lit in the drive mode, off in the programming mode',
-    FOUTLED: 'FOUT: lit while the display shows the output frequency',
-    RUNLED: 'RUN (F5)',
-    LOCAL_REMOTE_LED: 'LO/RE (F7)',
-    MA: 'Relay output: contact MA-MC',
-    MB: 'Relay output: contact MB-MC',
-    P1: 'Photocoupler output P1',
-    P2: 'Photocoupler output P2',
-    StatusLabel: 'What the display is showing',
-    InfoLabel: 'About the item on the display',
-    Output_current2: 'Output current',
-    Connector: 'The operator\'s connector and terminals',
-    FacePlate: 'The drive\'s faceplate',
-    MOTOR: 'The motor: its fan turns while the drive runs it',
-    RPM: 'Motor speed',
-    AMOUTPUT: 'Analog monitor output AM in volts',
-    MPOUTPUT: 'Pulse monitor output MP in hertz',
-    SinkSourceSwitch: 'Sink or source logic of the digital inputs',
-    VoltageCurrentSwitch: 'Analog input A2 as a voltage or a current input',
-    TerminationSwitch: 'Termination resistor of the communication port',
-  };
-
   // The element of a row: absolutely placed, named after the row.
   function element(row, tag, extra) {
     const el = document.createElement(tag || 'div');
@@ -318,7 +292,7 @@
     // Tips: the model's hint when it has one, else the control's own.
     const tips = all.map((v) => {
       const c = ctx.controls[v.row.name];
-      return { v, fallback: (c && c.tip) || TIPS[v.row.name] || '', last: null };
+      return { v, fallback: (c && c.tip) || v.row.tip || '', last: null };
     }).filter((t) => t.fallback || t.v.update);
     return {
       views: ctx.views,
