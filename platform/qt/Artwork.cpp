@@ -9,13 +9,6 @@
 
 namespace qd::qt {
 
-uint8_t SegmentCodeOf(char c) {
-    static constexpr std::array<uint8_t, 10> kDigits = {63, 6, 91, 79, 102, 109, 125, 7, 127, 103};
-    if (c >= '0' && c <= '9') return kDigits[static_cast<size_t>(c - '0')];
-    if (c == '-') return 64;
-    return 0;
-}
-
 void DrawSegments(QPainter& p, const QRectF& r, uint8_t code, const QColor& lit,
                   const QColor& unlit) {
     // Segments are hexagons on a slanted grid, as on the real display.
@@ -81,7 +74,7 @@ void DrawKeypadSketch(QPainter& p, const QRectF& r) {
     for (int i = 0; i < 5; ++i) {
         const double x = lcd.left() + 4 + i * cell;
         DrawSegments(p, QRectF(x + cell * 0.08, lcd.center().y() - dh / 2, cell * 0.66, dh),
-                     SegmentCodeOf(text[i]), kSegmentLit, kSegmentUnlit);
+                     CharacterCode(text[i]), kSegmentLit, kSegmentUnlit);
         p.setBrush(i == 2 ? kSegmentLit : kSegmentUnlit);
         const double dot = std::max(2.0, cell * 0.1);
         p.drawEllipse(QRectF(x + cell * 0.8, lcd.center().y() + dh / 2 - dot, dot, dot));

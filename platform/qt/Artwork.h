@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <cstdint>
 
+#include "operator/SegmentDisplay.h"
+
 namespace qd::qt {
 
 inline const QColor kSegmentLit{255, 40, 32};
@@ -15,8 +17,6 @@ inline const QColor kSegmentUnlit{62, 14, 12};
 // One seven-segment character (bit 0 = a ... bit 6 = g) inside `r`.
 void DrawSegments(QPainter& p, const QRectF& r, uint8_t code, const QColor& lit,
                   const QColor& unlit);
-// The code of a digit or '-' or ' ' through the display's font.
-uint8_t SegmentCodeOf(char c);
 
 // The keypad in small, for the splash and the about box: the five digits and
 // the eight keys of the real one.

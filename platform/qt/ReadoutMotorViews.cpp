@@ -74,7 +74,7 @@ void ReadoutView::paintEvent(QPaintEvent*) {
         const int idx = digitsOnly.size() - digits_ + i;
         const char ch = idx >= 0 ? digitsOnly.at(idx).toLatin1() : ' ';
         const QRectF cell(r.left() + 4 + i * cellW, r.top() + 5, cellW, cellH);
-        const uint8_t code = powered_ ? SegmentCodeOf(ch) : 0;
+        const uint8_t code = powered_ ? CharacterCode(ch) : 0;
         DrawSegments(p, cell.adjusted(2, 0, -cellW * 0.18, 0), code, kSegmentLit, kSegmentUnlit);
         p.setPen(Qt::NoPen);
         p.setBrush(powered_ && idx >= 0 && idx == pointAfter ? kSegmentLit : kSegmentUnlit);

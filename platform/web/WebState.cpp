@@ -4,6 +4,7 @@
 #include "app/ControlTips.h"
 #include "app/HelpWindows.h"
 #include "app/WindowLayout.h"
+#include "operator/SegmentDisplay.h"
 #include "platform/web/WebControls.h"
 #include "platform/web/WebSimulator.h"
 #include "script/Snapshot.h"
@@ -67,7 +68,11 @@ std::string WebSimulator::layout() const {
                         {"page", TabPageOf(row)},
                         {"tip", std::string(ControlTip(row.name))}});
     }
-    return script::Dump({{"width", kDesignWidth}, {"height", kDesignHeight}, {"rows", rows}});
+    // The readouts in seven segments draw their digits through the display's font.
+    Json font = Json::object();
+    for (char c : std::string("0123456789-")) font[std::string(1, c)] = CharacterCode(c);
+    return script::Dump(
+        {{"width", kDesignWidth}, {"height", kDesignHeight}, {"rows", rows}, {"font", font}});
 }
 
 std::string WebSimulator::controls() const {

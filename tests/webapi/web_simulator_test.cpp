@@ -54,6 +54,9 @@ protected:
 TEST_F(WebSimulatorTest, LayoutLeavesOutTheUpdateCheckAndNamesEveryControl) {
     const Json layout = Json::parse(sim_->layout());
     EXPECT_EQ(layout["width"], 1024);
+    // The seven-segment readouts draw through the display's font.
+    EXPECT_EQ(layout["font"]["8"], 127);
+    EXPECT_EQ(layout["font"]["-"], 64);
     std::set<std::string> names;
     for (const Json& row : layout["rows"]) names.insert(row["name"].get<std::string>());
     for (const char* gone : {"URL3", "URL3Icon", "URL3Text", "STATUSPANEL4"})

@@ -8,12 +8,6 @@
   const DESIGN_W = 1024, DESIGN_H = 660;
   const PANEL_W = 320, GAP = 10;
   const DRAW_MS = 30;
-  // Keys as on the desktop, for a module that does not name them itself.
-  const DEFAULT_KEYS = {
-    Escape: 'EscKey', ArrowRight: 'LeftKey', ArrowLeft: 'LeftKey', Backspace: 'LeftKey', Enter: 'EnterKey',
-    ArrowUp: 'UpKey', ArrowDown: 'Downkey', F5: 'RunKey', F6: 'StopKey', F7: 'LOREKEY',
-  };
-
   const $ = (id) => document.getElementById(id);
   const prefs = {
     load(k) {
@@ -328,7 +322,6 @@
     // ------------------------------------------------------------- keyboard
     const keyMap = {};
     for (const name in controls) for (const k of controls[name].keys || []) keyMap[k] = name;
-    if (!Object.keys(keyMap).length) Object.assign(keyMap, DEFAULT_KEYS);
     const menuKeys = {};
     for (const m of menus) for (const i of m.items) if (i.key && !i.separator) menuKeys[i.key] = i;
     const typing = (t) => t && (t.isContentEditable || t.tagName === 'SELECT' || t.tagName === 'TEXTAREA' ||

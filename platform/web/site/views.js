@@ -164,12 +164,12 @@
     };
   };
 
-  // Five seven-segment cells, right-aligned, the point after its digit.
-  const SEGMENT_DIGITS = [63, 6, 91, 79, 102, 109, 125, 7, 127, 103];
-  const codeOf = (ch) => (ch >= '0' && ch <= '9' ? SEGMENT_DIGITS[ch.charCodeAt(0) - 48] : ch === '-' ? 64 : 0);
+  // Five seven-segment cells, right-aligned, the point after its digit; the
+  // characters through the display's own font, which the layout carries.
   const SEGMENT_READOUTS = { AMOUTPUT: 2, MPOUTPUT: 0 };
-  kinds.SegmentReadout = (row) => {
+  kinds.SegmentReadout = (row, ctx) => {
     const el = element(row);
+    const codeOf = (ch) => ctx.font[ch] || 0;
     const cells = 5, decimals = SEGMENT_READOUTS[row.name] || 0;
     const svg = art.picture(row.w, row.h, 'art readout-art');
     art.node('rect', { x: 0.5, y: 0.5, width: row.w - 1, height: row.h - 1, rx: 4, class: 'readout-back' }, svg);
@@ -278,6 +278,7 @@
   // functions that redraw them from a state and turn what moves by itself.
   ui.buildStage = function (stage, layout, ctx) {
     ctx.views = {};
+    ctx.font = layout.font || {};
     const all = [];
     for (const row of layout.rows) {
       const make = kinds[row.kind];
